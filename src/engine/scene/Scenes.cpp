@@ -1,0 +1,33 @@
+#include "engine/scene/Scenes.h"
+
+#include <algorithm>
+
+#include "engine/Game.h"
+
+namespace ember {
+
+Scenes::Scenes(Game& game) : game_(game) {}
+Scenes::~Scenes() = default;
+
+void Scenes::Load(int index) {
+    const auto& list = game_.content.settings().scenes;
+    if (index >= 0 && index < std::ssize(list)) Load(list[index]);
+}
+
+void Scenes::ApplyRequest() {
+    if (requested_.empty()) return;
+    std::string name = std::exchange(requested_, {});
+    const Template& source = game_.content.LoadScene(name);
+
+    current_.reset();
+    game_.mixer.Stop(SoundGroup::Game);
+    name_ = std::move(name);
+    const auto& list = game_.content.settings().scenes;
+    const auto listed = std::ranges::find(list, name_);
+    index_ = listed == list.end() ? -1 : static_cast<int>(listed - list.begin());
+    ++loads_;
+    current_ = std::make_unique<Scene>(game_, source);
+    current_->Begin();
+}
+
+}  // namespace ember
