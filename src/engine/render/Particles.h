@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/Drawable.h"
 
 namespace ember {
@@ -7,10 +9,27 @@ namespace ember {
 /// Emits small drawings that fly, fade and end. They never affect the game.
 class Particles final : public Drawable {
 public:
-    static void Describe(Description& type);
+    /// In the world or, if `local`, in the object's space.
+    struct Particle {
+        Vec2 position{}, velocity{};
+        Color color;
+        float life = 0, size = 0, angle = 0, spin = 0;
+        /// From 0 at its birth to 1 at its end.
+        float progress = 0;
+    };
 
-    /// Emits `count` particles at once.
-    void Burst(int count);
+    static void Describe(Description& type);
+    void OnLoad(Reader& reader) override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnAnimate() override;
+
+    /// Emits `count` particles at once, from where the object is at the end of the tick.
+    void Burst(int count) { due_ += static_cast<float>(count); }
+    std::span<const Particle> flying() const { return {pool_.data(), count_}; }
+    /// Seconds by which the last tick moved them.
+    float lastStep() const { return lastStep_; }
 
     const Picture* image = nullptr;
     /// Given to each particle when it is born; those already flying keep theirs.
@@ -41,6 +60,22 @@ public:
     float drag = 0;
     /// They move with the object instead of staying behind in the world.
     bool local = false;
+
+private:
+    bool Dormant() const;
+    /// The object's scale, which particles that leave its space take with them.
+    float Magnification() const;
+    void Simulate(float seconds);
+    Particle Emit() const;
+
+    std::vector<Particle> pool_;
+    size_t count_ = 0;
+    float due_ = 0;
+    float age_ = 0;
+    float lastStep_ = 0;
+    bool cold_ = false;
+    bool onCanvas_ = false;
+    bool inBackdrop_ = false;
 };
 
 }  // namespace ember
