@@ -62,7 +62,7 @@ void Content::ReadSettings() {
     readWords("tags", settings_.tags);
     readWords("sortingLayers", settings_.sortingLayers);
     readWords("layers", settings_.layers);
-    if (settings_.layers.empty() || settings_.layers.size() > 32) file.Fail("there must be 1 to 32 of", "layers");
+    if (settings_.layers.empty() || settings_.layers.size() > 16) file.Fail("there must be 1 to 16 of", "layers");
     readPairs("collide", settings_.collides);
     readPairs("report", settings_.reports);
 }

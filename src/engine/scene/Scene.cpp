@@ -59,14 +59,18 @@ void Scene::Run(const std::vector<Component*>& components, void (Component::*hoo
 
 void Scene::Settle() {
     do {
-        for (size_t i = 0; i < unstarted_.size(); ++i) {
-            Component* component = unstarted_[i];
-            if (!component || !component->live_ || std::exchange(component->started_, true)) continue;
-            if (game_.observer) game_.observer->OnStart(component->type().name);
-            component->OnStart();
-        }
-        unstarted_.clear();
+        StartNewcomers();
     } while (physics_->ReportWaitingLeave());
+}
+
+void Scene::StartNewcomers() {
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* component = unstarted_[i];
+        if (!component || !component->live_ || std::exchange(component->started_, true)) continue;
+        if (game_.observer) game_.observer->OnStart(component->type().name);
+        component->OnStart();
+    }
+    unstarted_.clear();
 }
 
 void Scene::Enlist(Component& component) {

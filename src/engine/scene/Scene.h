@@ -28,6 +28,8 @@ public:
     /// Runs what had to wait for a callback to return: the starts of what it created, the leaves of what it switched
     /// off. Whoever calls into components from outside a callback calls this afterwards.
     void Settle();
+    /// The first half of `Settle`.
+    void StartNewcomers();
 
     /// Every component of a type, active or not, in tree order. For tools and tests: it walks the whole scene.
     template <class T>
