@@ -37,6 +37,7 @@ public:
     void Set(Name parameter, float value);
     float Get(Name parameter) const;
 
+    /// Gives no voice to a one-shot that is inaudible, or has already been started in this tick.
     Voice Play(const Sound& sound, const Playing& playing);
     void SetVolume(Voice voice, float volume);
     void Stop(Voice voice);
@@ -53,7 +54,9 @@ public:
     Vec2 listener{};
 
 private:
-    struct Backend;
+    class Backend;
+
+    void ApplyParameters();
 
     std::array<float, 5> parameters_{0, 0, 0, 1, 1};
     std::unique_ptr<Backend> backend_;

@@ -9,6 +9,11 @@ namespace ember {
 class Slider final : public Widget {
 public:
     static void Describe(Description& type);
+    void OnEnable() override;
+    void OnAnimate() override { Show(); }
+
+    /// Sets `value` to the step in range that is nearest to `wanted`; false if it was there already.
+    bool SnapTo(float wanted);
 
     float value = 0;
     float minValue = 0;
@@ -20,6 +25,9 @@ public:
     Ref<Object> handle;
     /// When the player has changed `value`; not when code has.
     Calls onChange;
+
+private:
+    void Show();
 };
 
 }  // namespace ember

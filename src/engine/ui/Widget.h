@@ -9,6 +9,13 @@ namespace ember {
 class Widget : public Component {
 public:
     static void Describe(Description& type);
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Whether a pointer is holding it down.
+    bool held() const { return holders_ > 0; }
+    /// What takes touches: on the screen canvas, or in the world if it is under none.
+    Box box() const;
 
     /// The box about the object that takes touches.
     Vec2 size{};
@@ -22,6 +29,12 @@ public:
     bool modal = false;
     /// When the selection arrives.
     Calls onSelect;
+
+private:
+    friend class Widgets;
+
+    int holders_ = 0;
+    bool onCanvas_ = false;
 };
 
 }  // namespace ember

@@ -1,0 +1,115 @@
+#include "engine/audio/Channel.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alext.h>
+#include <fmt/core.h>
+
+#include <vector>
+
+#include "engine/core/Files.h"
+
+namespace ember {
+namespace {
+
+constexpr int kLongestDecodedSeconds = 8;
+/// Small, so that no tick decodes much; all of a channel's buffers together outlast a stall of 0.7 s.
+constexpr size_t kStreamBufferSamples = 4096;
+
+void Upload(ALuint buffer, std::span<const float> samples, const Decoder& from) {
+    const ALenum format = from.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
+    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()), from.rate());
+}
+
+}  // namespace
+
+Recording::Recording(const std::string& path) {
+    std::string bytes = ReadFile(path).value_or("");
+    Decoder decoder(bytes);
+    if (decoder.frames() <= 0 || decoder.channels() > 2) {
+        fmt::print(stderr, "Could not decode {}; it stays silent.\n", path);
+    } else if (decoder.frames() > kLongestDecodedSeconds * decoder.rate()) {
+        encoded_ = bytes;
+    } else {
+        std::vector<float> samples(decoder.frames() * decoder.channels());
+        alGenBuffers(1, &buffer_);
+        Upload(buffer_, decoder.Read(samples), decoder);
+    }
+}
+
+Recording::~Recording() { alDeleteBuffers(1, &buffer_); }
+
+Channel::Channel() {
+    alGenSources(1, &source_);
+    alGenBuffers(static_cast<ALsizei>(streamBuffers_.size()), streamBuffers_.data());
+    alGenFilters(1, &filter_);
+    alFilteri(filter_, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+}
+
+Channel::~Channel() {
+    alDeleteSources(1, &source_);
+    alDeleteBuffers(static_cast<ALsizei>(streamBuffers_.size()), streamBuffers_.data());
+    alDeleteFilters(1, &filter_);
+}
+
+void Channel::Load(const Recording& next, const Mixer::Playing& how) {
+    Stop();
+    recording = &next;
+    playing = how;
+    age = 0;
+    alSourcei(source_, AL_LOOPING, playing.loop && next.buffer_);
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(next.buffer_));
+    if (next.encoded_.empty()) return;
+    stream_.emplace(next.encoded_);
+    for (const ALuint buffer : streamBuffers_) Queue(buffer);
+}
+
+void Channel::Apply(const GroupSettings& group) {
+    alSourcef(source_, AL_GAIN, std::max(playing.volume, 0.f) * group.gain);
+    alFilterf(filter_, AL_LOWPASS_GAINHF, group.treble);
+    alSourcei(source_, AL_DIRECT_FILTER, static_cast<ALint>(filter_));
+    if (group.pitch <= 0) return alSourcePause(source_);  // A source creeps on at pitch 0.
+    alSourcef(source_, AL_PITCH, playing.pitch * group.pitch);
+    const int state = Query(AL_SOURCE_STATE);
+    if (state == AL_INITIAL || state == AL_PAUSED) alSourcePlay(source_);
+}
+
+void Channel::Advance() {
+    ++age;
+    const bool stopped = Query(AL_SOURCE_STATE) == AL_STOPPED;
+    for (int spent = stream_ ? Query(AL_BUFFERS_PROCESSED) : 0; spent > 0; --spent) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(source_, 1, &buffer);
+        Queue(buffer);
+    }
+    if (!stopped) return;
+    const bool starved = stream_ && Query(AL_BUFFERS_QUEUED) > 0;
+    starved ? alSourcePlay(source_) : Stop();
+}
+
+void Channel::Stop() {
+    alSourceRewind(source_);
+    alSourcei(source_, AL_BUFFER, 0);
+    stream_.reset();
+    recording = nullptr;
+}
+
+int Channel::Query(int property) const {
+    ALint value = 0;
+    alGetSourcei(source_, property, &value);
+    return value;
+}
+
+void Channel::Queue(unsigned buffer) {
+    std::array<float, kStreamBufferSamples> room;
+    std::span<float> samples = stream_->Read(room);
+    if (samples.empty() && playing.loop) {
+        stream_->Rewind();
+        samples = stream_->Read(room);
+    }
+    if (samples.empty()) return;
+    Upload(buffer, samples, *stream_);
+    alSourceQueueBuffers(source_, 1, &buffer);
+}
+
+}  // namespace ember

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/audio/Decoder.h"
+#include "engine/audio/Mixer.h"
+
+namespace ember {
+
+/// A sound made ready to play: a short one is decoded whole, a long one is kept as it is and streamed.
+/// Like `Channel`, it needs its mixer's context to be current.
+class Recording {
+public:
+    explicit Recording(const std::string& path);
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    ~Recording();
+
+private:
+    friend class Channel;
+
+    unsigned buffer_ = 0;
+    std::string encoded_;
+};
+
+/// What the mixer's parameters make of one group.
+struct GroupSettings {
+    float gain = 1;
+    /// At 0 the group is paused.
+    float pitch = 1;
+    /// The gain of the high frequencies.
+    float treble = 1;
+};
+
+/// Plays one recording at a time.
+class Channel {
+public:
+    Channel();
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+    ~Channel();
+
+    /// Makes it ready to play; `Apply` sets it going.
+    void Load(const Recording& next, const Mixer::Playing& how);
+    /// Makes `playing` and its group's settings heard.
+    void Apply(const GroupSettings& group);
+    /// Feeds a stream, and frees the channel once its sound has ended.
+    void Advance();
+    void Stop();
+
+    /// Null while the channel is free.
+    const Recording* recording = nullptr;
+    Mixer::Playing playing;
+    Mixer::Voice voice = 0;
+    /// Ticks since it was loaded.
+    int age = 0;
+
+private:
+    int Query(int property) const;
+    void Queue(unsigned buffer);
+
+    unsigned source_ = 0;
+    unsigned filter_ = 0;
+    std::array<unsigned, 16> streamBuffers_{};
+    std::optional<Decoder> stream_;
+};
+
+}  // namespace ember

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sndfile.h>
+
+#include <span>
+#include <string_view>
+
+namespace ember {
+
+/// Reads the samples of a sound file that is held in memory. A file that it can't read has no frames.
+class Decoder {
+public:
+    /// `bytes` must outlive the decoder.
+    explicit Decoder(std::string_view bytes);
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    ~Decoder();
+
+    int channels() const { return info_.channels; }
+    int rate() const { return info_.samplerate; }
+    int64_t frames() const { return file_ ? info_.frames : 0; }
+
+    /// Fills `samples`, interleaved, and returns the part filled: less than all of it only at the end.
+    std::span<float> Read(std::span<float> samples);
+    void Rewind();
+
+private:
+    std::string_view bytes_;
+    sf_count_t offset_ = 0;
+    SF_INFO info_{};
+    SNDFILE* file_ = nullptr;
+};
+
+}  // namespace ember

@@ -1,0 +1,35 @@
+#include "engine/ui/Slider.h"
+
+#include "engine/scene/Description.h"
+
+namespace ember {
+
+void Slider::Describe(Description& type) {
+    Widget::Describe(type);
+    type.Field("value", &Slider::value);
+    type.Field("minValue", &Slider::minValue);
+    type.Field("maxValue", &Slider::maxValue);
+    type.Field("step", &Slider::step);
+    type.Field("fill", &Slider::fill);
+    type.Field("handle", &Slider::handle);
+    type.Field("onChange", &Slider::onChange);
+}
+
+void Slider::OnEnable() {
+    Widget::OnEnable();
+    Show();
+}
+
+bool Slider::SnapTo(float wanted) {
+    if (step > 0) wanted = minValue + std::round((wanted - minValue) / step) * step;
+    wanted = glm::clamp(wanted, minValue, maxValue);
+    return std::exchange(value, wanted) != wanted;
+}
+
+void Slider::Show() {
+    const float fraction = maxValue > minValue ? glm::clamp((value - minValue) / (maxValue - minValue), 0.f, 1.f) : 0;
+    if (fill) fill->fillAmount = fraction;
+    if (handle) handle->SetLocalPosition({(fraction - 0.5f) * size.x, handle->localPosition().y, 0});
+}
+
+}  // namespace ember
