@@ -56,7 +56,8 @@ TEST_F(ContentTest, BrokenContentIsNamedWithItsFileAndLine) {
     };
     for (const auto& [yaml, complaint] : kCases) {
         const auto named = testing::AllOf(HasSubstr(".yaml:2: "), HasSubstr(complaint));
-        EXPECT_THAT([&] { Begin(std::string("# Broken.\n") + yaml); }, testing::ThrowsMessage<ContentError>(named)) << yaml;
+        EXPECT_THAT([&] { Begin(std::string("# Broken.\n") + yaml); }, testing::ThrowsMessage<ContentError>(named))
+            << yaml;
     }
 }
 

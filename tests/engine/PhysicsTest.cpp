@@ -12,8 +12,9 @@ class PhysicsTest : public ProbeTest {
 protected:
     /// A runner with its feet at (0, 0), among blocks that are placed by their top left corners.
     void BeginWith(const std::string& blocks) {
-        content.Provide("templates/block.yaml",
-                        "{params: {size: ~}, layer: Ground, Collider: {size: $size, offset: [$(size.x/2), $(-size.y/2)]}}");
+        content.Provide(
+            "templates/block.yaml",
+            "{params: {size: ~}, layer: Ground, Collider: {size: $size, offset: [$(size.x/2), $(-size.y/2)]}}");
         Begin(R"(
 children:
   Runner: {layer: Hero, Body: {groundDrag: 3.5}, Collider: {size: [5, 12], offset: [0, 6]}, Probe: {}}
@@ -104,7 +105,9 @@ TEST_F(PhysicsTest, ALungeAndABouncingCoinComeToRest) {
 
 TEST_F(PhysicsTest, BothSidesHearOfALeaveHoweverAShapeGoes) {
     const std::function<void(Object&)> kWays[] = {
-        [](Object& sensor) { sensor.Move({100, 0, 0}); },
+        [](Object& sensor) {
+            sensor.Move({100, 0, 0});
+        },
         [](Object& sensor) { sensor.Get<Volume>()->SetEnabled(false); },
         [](Object& sensor) { sensor.SetActive(false); },
         [](Object& sensor) { sensor.parent()->Destroy(); },
@@ -141,7 +144,9 @@ TEST_F(PhysicsTest, ARayFindsTheNearestShapeOfItsLayer) {
     BeginWith(kFloor + R"(
   Low: {at: [0, -30], layer: CeilingLaserRaycast, Volume: {size: [100, 2]}}
   High: {at: [30, -10], layer: CeilingLaserRaycast, Volume: {size: [20, 2]}})");
-    const auto cast = [this](float x) { return game.scene().physics().CastRay({x, 200}, {0, -1}, "CeilingLaserRaycast"); };
+    const auto cast = [this](float x) {
+        return game.scene().physics().CastRay({x, 200}, {0, -1}, "CeilingLaserRaycast");
+    };
     EXPECT_EQ(cast(0).value().point.y, -29);
     EXPECT_EQ(cast(30).value().distance, 209);
     EXPECT_FALSE(cast(60));

@@ -102,7 +102,8 @@ void Playback::Capture(const Channel& channel, Binding& binding) {
     if (channel.kind == Kind::Field) {
         auto& component = static_cast<Component&>(*binding.target);
         binding.field = channel.field ? channel.field->address(component) : nullptr;
-        binding.rest = channel.field ? ReadField(channel.field->kind, binding.field) : Sample{glm::vec4(component.enabled())};
+        binding.rest =
+            channel.field ? ReadField(channel.field->kind, binding.field) : Sample{glm::vec4(component.enabled())};
     } else {
         const auto& object = static_cast<Object&>(*binding.target);
         const Quat turn = object.localRotation();

@@ -24,8 +24,8 @@ Node& Section(Node& map, std::string_view key, const Node& where) {
 }
 
 bool IsParameter(const Node& entry) {
-    constexpr std::string_view kReserved[] = {"active", "angle", "at",    "behind", "children", "flip",
-                                              "layer",  "scale", "sort",  "tag",    "tint",     "yaw"};
+    constexpr std::string_view kReserved[] = {"active", "angle", "at",   "behind", "children", "flip",
+                                              "layer",  "scale", "sort", "tag",    "tint",     "yaw"};
     return !IsComponent(entry) && std::ranges::find(kReserved, entry.key) == std::end(kReserved);
 }
 
@@ -92,7 +92,8 @@ void Expansion::OverrideChild(Node& parent, Node child, const Parameters* scope)
     Node& children = Section(parent, "children", child);
     const size_t slash = child.key.find('/');
     Node* existing = children.Find(std::string_view(child.key).substr(0, slash));
-    if (!existing && (slash != child.key.npos || child.null())) child.Fail("there is no inherited object at", child.key);
+    if (!existing && (slash != child.key.npos || child.null()))
+        child.Fail("there is no inherited object at", child.key);
 
     if (slash != child.key.npos) {
         child.key.erase(0, slash + 1);

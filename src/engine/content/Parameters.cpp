@@ -12,7 +12,8 @@ namespace {
 
 /// Takes a parameter's name, such as "width" or "size.x", or a number off the front of `text`.
 std::string_view TakeWord(std::string_view& text) {
-    const auto end = std::ranges::find_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != '.'; });
+    const auto end =
+        std::ranges::find_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != '.'; });
     const std::string_view word(text.begin(), end);
     text.remove_prefix(word.size());
     return word;

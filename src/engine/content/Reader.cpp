@@ -56,7 +56,8 @@ Object& Reader::Find(const Node& path) const {
 }
 
 void Reader::ReadLink(const Node& path, Link& link, LinkTarget target) const {
-    if (path.AsText().starts_with('/') && !building.isScene()) return link.PointAt(&building.AddSceneLink(path, target));
+    if (path.AsText().starts_with('/') && !building.isScene())
+        return link.PointAt(&building.AddSceneLink(path, target));
     link.PointAt(target.pick(Find(path)));
     if (!link.target()) path.Fail(fmt::format("there is no {} on", TypeName(target.typeName)), path.text);
 }
@@ -76,7 +77,8 @@ int ToChoice(const Node& node, std::span<const std::string_view> words) {
 }
 
 std::string TypeName(const char* mangled) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : mangled;
 }
 

@@ -42,7 +42,8 @@ private:
 
     /// `node` is an object with all of its `from` and parameters already expanded.
     void Build(Content& content, const Node& node, bool isScene);
-    std::unique_ptr<Object> BuildObject(Content& content, const Node& node, std::vector<std::pair<Component*, const Node*>>&);
+    std::unique_ptr<Object> BuildObject(Content& content, const Node& node,
+                                        std::vector<std::pair<Component*, const Node*>>&);
     static void ReadProperty(Reader& reader, const Node& property);
     static void ReadFields(Reader& reader, Component& component);
 

@@ -12,12 +12,14 @@ void Switch::Advance() {
 }
 
 bool Input::AnyPad(Pad button, bool (Switch::*state)() const) const {
-    return std::ranges::any_of(pads_, [=](const Gamepad& pad) { return (pad.buttons[static_cast<int>(button)].*state)(); });
+    return std::ranges::any_of(pads_,
+                               [=](const Gamepad& pad) { return (pad.buttons[static_cast<int>(button)].*state)(); });
 }
 
 bool Input::AnyPressed() const {
-    return std::ranges::any_of(keys_, &Switch::pressed) ||
-           std::ranges::any_of(pads_, [](const Gamepad& pad) { return std::ranges::any_of(pad.buttons, &Switch::pressed); });
+    return std::ranges::any_of(keys_, &Switch::pressed) || std::ranges::any_of(pads_, [](const Gamepad& pad) {
+               return std::ranges::any_of(pad.buttons, &Switch::pressed);
+           });
 }
 
 int Input::TouchCount() const {
@@ -76,7 +78,9 @@ void Input::Advance() {
     for (int i = 0; i < kPointers; ++i) {
         auto& [contact, position, cancelled] = pointers_[i];
         contact.Advance();
-        position = contact.pressed() ? feeds_[i].pressedAt : contact.released() ? feeds_[i].releasedAt : feeds_[i].latest;
+        position = contact.pressed()    ? feeds_[i].pressedAt
+                   : contact.released() ? feeds_[i].releasedAt
+                                        : feeds_[i].latest;
     }
     axes_ = {Axis(0, {Key::Left, Key::A}, {Key::Right, Key::D}, Pad::Left, Pad::Right),
              Axis(1, {Key::Down, Key::S}, {Key::Up, Key::W}, Pad::Down, Pad::Up)};

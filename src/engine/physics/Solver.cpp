@@ -58,7 +58,9 @@ class Solver::Rules final : public b2ContactListener {
         const Collider& b = Owner(contact->GetFixtureB());
         const Vec2 normal = Normal(*contact);
         const bool wall = std::abs(normal.y) < kFloor;
-        const auto now = [](const Collider& c) { return Box::Around(ToUnits(c.twin_->GetPosition()), c.placed_.size()); };
+        const auto now = [](const Collider& c) {
+            return Box::Around(ToUnits(c.twin_->GetPosition()), c.placed_.size());
+        };
         const bool grazing = a.radius == 0 && b.radius == 0 && Shared(now(a), now(b), wall) < kSeam;
         contact->SetEnabled(!grazing && Stops(a, b, normal) && Stops(b, a, -normal));
         contact->SetFriction(wall ? 0 : b2MixFriction(a.friction, b.friction));
@@ -187,7 +189,8 @@ float Solver::Travel(const Collider& mover, const Box& box, int axis, float want
     ForEachNear(*world_, path, [&](const Collider& other) {
         const bool collides = collides_[mover.object().layer()] >> other.object().layer() & 1;
         if (!collides || Simulated(other) || Thin(other) || Shared(box, other.placed_, 1 - axis) < kSeam) return;
-        const float gap = wanted > 0 ? other.placed_.min[axis] - box.max[axis] : box.min[axis] - other.placed_.max[axis];
+        const float gap =
+            wanted > 0 ? other.placed_.min[axis] - box.max[axis] : box.min[axis] - other.placed_.max[axis];
         const bool ahead = (other.placed_.center()[axis] - box.center()[axis]) * wanted > 0;
         if (ahead) room = std::clamp(gap, 0.f, room);
     });
@@ -213,7 +216,8 @@ void Solver::Pull(Collider& collider) {
     body.solved_ = true;
 
     object.Move(Flat(ToUnits(twin.GetPosition() - ToMetres(collider.placed_.center()))));
-    if (twin.GetAngle() != 0) object.SetRotation(glm::normalize(Roll(glm::degrees(twin.GetAngle())) * object.rotation()));
+    if (twin.GetAngle() != 0)
+        object.SetRotation(glm::normalize(Roll(glm::degrees(twin.GetAngle())) * object.rotation()));
     collider.placed_ = collider.bounds();
     collider.poseVersion_ = 0;  // The twin is put back exactly on its object before the next step.
 }

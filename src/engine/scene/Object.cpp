@@ -101,7 +101,8 @@ const Pose& Object::RefreshPose() const {
     pose_.axes[1] *= scale_.y;
     if (parent_) {
         const Pose& above = parent_->pose();
-        pose_ = {above.position + above.axes * pose_.position, above.rotation * pose_.rotation, above.axes * pose_.axes};
+        pose_ = {above.position + above.axes * pose_.position, above.rotation * pose_.rotation,
+                 above.axes * pose_.axes};
     }
     poseStale_ = false;
     ++poseVersion_;

@@ -122,7 +122,8 @@ std::unique_ptr<Object> Scene::CopyTree(const Object& original) {
         twin.object_ = copy.get();
         copies_.push_back(&twin);
     }
-    for (const Object* child = original.firstChild(); child; child = child->nextSibling()) copy->Adopt(CopyTree(*child));
+    for (const Object* child = original.firstChild(); child; child = child->nextSibling())
+        copy->Adopt(CopyTree(*child));
     return copy;
 }
 
