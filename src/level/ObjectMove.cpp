@@ -1,0 +1,24 @@
+#include "level/ObjectMove.h"
+
+#include "engine/scene/Description.h"
+
+namespace ember {
+
+void ObjectMove::Describe(Description& type) {
+    type.Field("speedX", &ObjectMove::speedX);
+    type.Field("speedZ", &ObjectMove::speedZ);
+    type.Field("Delay", &ObjectMove::Delay);
+    type.Field("DelayTime", &ObjectMove::DelayTime);
+}
+
+void ObjectMove::OnFrame() {
+    if (!Delay) return;
+    DelayTimer += dt();
+    Delay = DelayTimer < DelayTime;
+}
+
+void ObjectMove::OnStep() {
+    if (!Delay) object().Move(rotation() * Vec3{speedX, 0, std::max(speedZ, 0.f)} * dt());
+}
+
+}  // namespace ember
