@@ -92,12 +92,12 @@ float Input::Axis(int axis, std::array<Key, 2> less, std::array<Key, 2> more, Pa
     const auto pushed = [this](std::array<Key, 2> keys, Pad button) {
         return key(keys[0]).held() || key(keys[1]).held() || AnyPad(button, &Switch::held);
     };
+    // The strongest push counts, so that a worn stick lying on the desk can't weaken the keys.
     float value = static_cast<float>(pushed(more, padMore) - pushed(less, padLess));
     for (const Gamepad& pad : pads_) {
-        const float push = pad.stick[axis];
-        if (std::abs(push) > kDeadZone) value += std::abs(push) > kFullPush ? glm::sign(push) : push;
+        if (std::abs(pad.stick[axis]) > std::max(kDeadZone, std::abs(value))) value = pad.stick[axis];
     }
-    return std::clamp(value, -1.f, 1.f);
+    return std::abs(value) > kFullPush ? glm::sign(value) : value;
 }
 
 }  // namespace ember

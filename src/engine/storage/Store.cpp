@@ -16,6 +16,7 @@
 namespace ember {
 namespace {
 
+constexpr std::string_view kFirstLine = "---\n";
 /// A file that doesn't end in this line was cut short.
 constexpr std::string_view kLastLine = "...\n";
 
@@ -63,7 +64,7 @@ Store::Store(const std::string& folder) {
 
 bool Store::Load(const std::string& path) {
     const std::optional<std::string> text = ReadFile(path);
-    if (!text || !text->ends_with(kLastLine)) return false;
+    if (!text || !text->starts_with(kFirstLine) || !text->ends_with(kLastLine)) return false;
     try {
         const Node file = Node::Parse(*text, path);
         for (const Node& entry : file.AsMap()) {
@@ -112,7 +113,7 @@ std::string Store::Text() const {
         lines.push_back(fmt::format("{}: {}\n", entry.key.text(), value));
     }
     std::ranges::sort(lines);
-    std::string text = "---\n";
+    std::string text(kFirstLine);
     for (const std::string& line : lines) text += line;
     return text += kLastLine;
 }
