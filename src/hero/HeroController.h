@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/scene/Component.h"
+#include "hero/SpellCaster.h"
 
 namespace ember {
 
@@ -52,9 +52,23 @@ struct TimedFlag {
     }
 };
 
+/// A spell that runs for its `duration`, and may make something at intervals meanwhile.
+struct TimedSpell : TimedFlag {
+    float duration = 0;
+    float spawnTimer = 0;
+
+    bool Expire(float dt) { return TimedFlag::Expire(dt, duration); }
+    /// Counts `dt` while it runs. True once in each `interval`.
+    bool Due(float dt, float interval) {
+        if (!on || (spawnTimer += dt) < interval) return false;
+        spawnTimer = 0;
+        return true;
+    }
+};
+
 /// The player's character: its state, its input and its camera, and the templates and sounds that the rest of the
 /// game borrows from it.
-class HeroController final : public Component {
+class HeroController final : public SpellCaster {
 public:
     /// What `ACTION_END` ends.
     enum Action { kDash, kAttack, kLandingLock, kSkill, kDrop };
@@ -74,6 +88,8 @@ public:
     };
     /// The button of `SKILL_USE` that follows the two slots.
     static constexpr int kHealButton = 3;
+    /// From the feet to the centre.
+    static constexpr Vec3 kHalfHeight{0, 6, 0};
 
     static void Describe(Description& type);
     void OnCreate() override;
@@ -101,8 +117,6 @@ public:
     /// Writes the heals that are left into the HUD.
     void ShowHeals();
     Vec3 center() const { return centerHero->position(); }
-    /// 1 facing right, -1 facing left.
-    float direction() const { return rotateRight ? 1.f : -1.f; }
 
     // Moving: HeroMovement.cpp.
 
@@ -165,10 +179,6 @@ public:
     Ref<Object> HeroShadow;
     Ref<Object> MagicShield;
     Ref<Object> ElementalDash;
-    /// In front of the hero, where spells appear.
-    Ref<Object> SpawnPos_1;
-    /// Behind the hero.
-    Ref<Object> SpawnPos_2;
     Ref<Object> DashEffectExpSpawn;
 
     // The camera.
@@ -198,7 +208,6 @@ public:
     float speedMultiplier = 1;
     bool RunRight = false;
     bool RunLeft = false;
-    bool rotateRight = true;
     bool OnGround = true;
     /// The one-way platform underfoot, if any.
     Ref<Object> currentPlatform;
@@ -286,21 +295,96 @@ public:
     std::array<const Sound*, 3> StepSound{};
     std::array<const Sound*, 3> StaggerSound{};
 
-    // Spells.
-    bool LightningJump = false;
-    TimedFlag AttackSpeed;
-    /// By slot: its spell can't be cast yet.
+    // The beam.
+    const Template* Lightning = nullptr;
+    const Template* LightningBig = nullptr;
+    Ref<Object> CurrentLightning;
+
+    // The skill slots. The shop sets the durations and the multiplier.
     std::array<bool, 2> SkillCooldown{};
+    std::array<float, 2> SkillCooldownDuration{};
+    float SkiilCooldownMultiplier = 1;
+
+    // Spells that run on.
+    TimedSpell Healbuff, FireTrails, Armageddon, IceFlurry, WindBlades, ReflectiveShield, AttackSpeed;
+    bool LightningJump = false;
+    /// Where the flurry was cast, and which way it blows.
+    Vec3 IceSpikeFlurrySpawn{};
+    bool IceFlurryRight = false;
+    /// The pursuers that still wait over the hero's head.
+    std::array<Ref<Object>, 5> CurrentIcePursuer;
+    Ref<Object> CurrentReturnAura;
+    /// What an enemy takes when it attacks inside the aura.
+    float ReturnAuraDamage = 60;
+
+    // What the spells show on the hero. A buff's particles always flow, and are seen or not by their colour.
     Ref<Object> ReflectiveShieldObj;
+    Ref<Object> FootFire_R, FootFire_L, KolenoFire_R, KolenoFire_L;
+    Ref<Particles> HealbuffEffect, WindBladesEffect, WindBladesEffect_2, AttackSpeedEffect;
+    Color HealbuffColorOn, HealbuffColorOff;
+
+    // What the spells make.
+    const Template* HealEffect = nullptr;
+    const Template* FireDamageEffect = nullptr;
+    const Template* FireTrail = nullptr;
+    const Template* Meteorit = nullptr;
+    const Template* IcePursuer = nullptr;
+    const Template* IceSpikeFlurry = nullptr;
+    const Template* LightningJumpExp = nullptr;
+    const Template* LightningExplosion = nullptr;
+    const Template* WindBlade = nullptr;
+    const Template* TornadoSpawnEffect = nullptr;
+    const Template* ReflectiveShieldDestroy = nullptr;
+    const Template* ShadowClone = nullptr;
+    const Template* ReturnAura = nullptr;
+    const Template* ReturnAuraDamageEffect = nullptr;
+    const Template* AttackSpeedUseEffect = nullptr;
+
+    const Sound* HealUseSound = nullptr;
+    const Sound* IceFlurrySpawnSound = nullptr;
+    const Sound* LightningJumpSound = nullptr;
+    const Sound* AttackSpeedBuffSound = nullptr;
 
 private:
-    // Spells: HeroSpells.cpp, HeroSlotSpells.cpp and HeroUpkeep.cpp.
+    // The main spells: HeroSpells.cpp.
     static void DescribeSpells(Description& type);
+    Object& Launch(const Template* attack, Vec3 at, Quat facing) override { return SpawnAttack(attack, at, facing); }
     void CastMainSpell();
+    void CastBeam();
+    void KeepBeam();
+    void PaceBeam();
+
+    // The additional spells and the heal: HeroSlotSpells.cpp.
     /// The part of `ACTION_EVENT` that runs during a skill.
     void SkillEvent(int number);
-    void KeepBeam();
+    void StartSpell();
+    void FinishSpell();
+    void ChargeSlots();
+    void Heal();
+    void StartFireTrails();
+    void SummonPursuers();
+    void StartIceFlurry();
+    void StartLightningJump();
+    void StartWindBlades();
+    void StartTornadoForm();
+    void SummonClone();
+    void StartAttackSpeed();
+    Object& LightningBlast();
+    /// Sends the hero straight ahead at a multiple of `DashForce`.
+    void Propel(float factor);
+    static void Silence(const Object& effect);
+    Skill SlotSpell(int slot) const;
+
+    // Spells that run on: HeroUpkeep.cpp.
     void KeepSpells();
+    void KeepFireTrails();
+    void KeepArmageddon();
+    void HoldPursuers();
+    void KeepIceFlurry();
+    void KeepWindBlades();
+    void CoolSlot(int slot);
+    void ShowLegFlames(bool shown);
+    void ShowReflectiveShield(bool shown);
 };
 
 }  // namespace ember

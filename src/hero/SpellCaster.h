@@ -11,6 +11,9 @@ class SpellCaster : public Component {
 public:
     static void Describe(Description& type);
 
+    /// 1 facing right, -1 facing left.
+    float direction() const { return rotateRight ? 1.f : -1.f; }
+
     bool rotateRight = true;
     /// In front of the caster, where missiles begin, and behind it.
     Ref<Object> SpawnPos_1, SpawnPos_2;
@@ -25,6 +28,10 @@ public:
     float LightningSparksTimer = 0;
 
 protected:
+    /// Spawns an attack whose hitboxes know the hero.
+    virtual Object& Launch(const Template* attack, Vec3 at, Quat facing) = 0;
+    Object& LaunchAhead(const Template* attack) { return Launch(attack, SpawnPos_1->position(), rotation()); }
+
     /// Returns the big fireball.
     Object& CastFire();
     /// Every fourth cast that is `counted` adds the big spikes.
@@ -35,11 +42,7 @@ protected:
     void KeepSparks();
 
 private:
-    /// Spawns an attack whose hitboxes know the hero.
-    virtual Object& Launch(const Template* attack, Vec3 at, Quat facing) = 0;
-
-    Object& LaunchAhead(const Template* attack) { return Launch(attack, SpawnPos_1->position(), rotation()); }
-    Object& ThrowFireball(const Template* fireball, const Template* explosion, glm::ivec2 slowest, glm::ivec2 bound);
+    Object& ThrowFireball(const Template* fireball, const Template* explosion, glm::ivec2 along, glm::ivec2 up);
 };
 
 }  // namespace ember

@@ -1,0 +1,75 @@
+#include "hero/HeroHitbox.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/content/Template.h"
+#include "engine/scene/Description.h"
+#include "hero/HeroController.h"
+#include "hero/HeroStats.h"
+
+namespace ember {
+namespace {
+
+constexpr float kHealBuffFactor = 1.25f;
+
+}  // namespace
+
+void HeroHitbox::Describe(Description& type) {
+    type.Required("Hero", &HeroHitbox::Hero);
+    type.Field("damage", &HeroHitbox::damage);
+    type.Field("HitboxType", &HeroHitbox::HitboxType);
+    type.Field("DamageType", &HeroHitbox::DamageType);
+    type.Field("TextOnEnemyX", &HeroHitbox::TextOnEnemyX);
+    type.Field("TextOnEnemyY", &HeroHitbox::TextOnEnemyY);
+    type.Field("DamageSound", &HeroHitbox::DamageSound);
+    type.Field("AudioSourceDamageSound", &HeroHitbox::AudioSourceDamageSound);
+    type.Field("DamageEffect", &HeroHitbox::DamageEffect);
+    type.Field("DestrEffect", &HeroHitbox::DestrEffect);
+    type.Field("DestrEffectOnHero", &HeroHitbox::DestrEffectOnHero);
+    type.Field("NotMultiplyDamage", &HeroHitbox::NotMultiplyDamage);
+    type.Field("OneShot", &HeroHitbox::OneShot);
+    type.Operation("Destr", &HeroHitbox::Destr);
+}
+
+void HeroHitbox::OnLoad(Reader& reader) {
+    if (HitboxType == hitboxType::MissileExplosive && !(DestrEffect && DestrEffect->Get<HeroHitbox>())) {
+        reader.node.Fail("an explosive missile needs a HeroHitbox on its", "DestrEffect");
+    }
+    if (DamageSound && !AudioSourceDamageSound && !Get<SoundSource>()) {
+        reader.node.Fail("there is no SoundSource to play", "DamageSound");
+    }
+}
+
+void HeroHitbox::OnEnable() {
+    DamagedEnemies.clear();
+    if (started()) ScaleDamage();
+}
+
+void HeroHitbox::OnStart() {
+    startDamage = damage;
+    ScaleDamage();
+}
+
+void HeroHitbox::ScaleDamage() {
+    if (NotMultiplyDamage) return;
+    damage = startDamage * Hero->HS->SpellDamageMultiplier * (Hero->Healbuff ? kHealBuffFactor : 1);
+}
+
+void HeroHitbox::OnVolumeEnter(Object& other) {
+    if (!other.Is("Ground")) return;
+    if (HitboxType == hitboxType::MissileDestroy || HitboxType == hitboxType::MissileDestroyOnGround) Destr();
+    if (HitboxType == hitboxType::MissileExplosive) EXPLOSIVE();
+}
+
+void HeroHitbox::Destr() {
+    if (std::exchange(IsDestroyed, true)) return;
+    if (DestrEffect) Spawn(DestrOnHero && DestrEffectOnHero ? DestrEffectOnHero : DestrEffect, position(), rotation());
+    object().Destroy();
+}
+
+void HeroHitbox::EXPLOSIVE() {
+    if (std::exchange(IsDestroyed, true)) return;
+    Hero->SpawnAttack(DestrEffect, position(), rotation());
+    object().Destroy();
+}
+
+}  // namespace ember
