@@ -44,8 +44,8 @@ void HeroShadowClone::Describe(Description& type) {
 void HeroShadowClone::OnStart() {
     Spawn(SpawnEffect, position(), rotation());
     Anim = Get<AnimationMachine>();
-    const Hands& hands = *std::array{&FireEffect, &IceEffect, &LightningEffect, &WindEffect}.at(
-        static_cast<size_t>(SpellOf(*Anim)));
+    const Hands& hands =
+        *std::array{&FireEffect, &IceEffect, &LightningEffect, &WindEffect}.at(static_cast<size_t>(SpellOf(*Anim)));
     hands.right->SetActive(true);
     hands.left->SetActive(true);
     if (SpellOf(*Anim) == MainSpell::Lightning && Owns(store(), SpellUpgrade::Lightning3)) {

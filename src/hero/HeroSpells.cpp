@@ -1,8 +1,8 @@
 #include "engine/animation/AnimationMachine.h"
+#include "engine/render/Particles.h"
 #include "engine/scene/Description.h"
 #include "hero/HeroController.h"
 #include "hero/HeroStats.h"
-#include "engine/render/Particles.h"
 #include "level/LinkToObjects.h"
 #include "level/Riding.h"
 #include "shell/CanvasScript.h"
@@ -60,12 +60,8 @@ void HeroController::DescribeSpells(Description& type) {
 
 void HeroController::CastMainSpell() {
     switch (mainSpell()) {
-        case MainSpell::Fire:
-            CastFire();
-            return HS->SpendMana(HS->FireballManaReq);
-        case MainSpell::Ice:
-            CastIce(Owns(store(), SpellUpgrade::Ice3));
-            return HS->SpendMana(HS->IceSpikeManaReq);
+        case MainSpell::Fire: CastFire(); return HS->SpendMana(HS->FireballManaReq);
+        case MainSpell::Ice: CastIce(Owns(store(), SpellUpgrade::Ice3)); return HS->SpendMana(HS->IceSpikeManaReq);
         case MainSpell::Lightning: return CastBeam();
         case MainSpell::Wind:
             for (Object* tornado : CastWind()) {
@@ -101,7 +97,7 @@ void HeroController::KeepBeam() {
 // The beam's second part pulses its hitbox, as fast as the hero attacks.
 void HeroController::PaceBeam() {
     const auto* parts = CurrentLightning->Get<LinkToObjects>();
-    auto* pulse = parts && parts->Obj[1] ? parts->Obj[1]->Get<AnimationMachine>() : nullptr;
+    auto* pulse = parts ? parts->Part<AnimationMachine>(2) : nullptr;
     if (pulse) pulse->SetFloat("AttackSpeedMultiplier", AttackSpeedMultiplier);
 }
 
