@@ -1,0 +1,96 @@
+#include "playtest/Playtest.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+#include "playtest/Monkey.h"
+
+namespace ember {
+namespace {
+
+constexpr double kSceneSeconds = 300;
+
+void Put(Store& store, std::string_view assignment) {
+    const size_t equals = assignment.find('=');
+    const std::string_view text = equals == assignment.npos ? "" : assignment.substr(equals + 1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (equals == 0 || error != std::errc() || end != text.end()) {
+        throw std::invalid_argument(fmt::format("a key is NAME=NUMBER, not '{}'", assignment));
+    }
+    const StoreKey key(assignment.substr(0, equals));
+    if (text.find('.') == text.npos) return store.SetInteger(key, static_cast<int>(value));
+    store.SetReal(key, static_cast<float>(value));
+}
+
+Report::Spread SpreadOf(std::vector<float> samples) {
+    if (samples.empty()) return {};
+    std::ranges::sort(samples);
+    return {samples[samples.size() / 2], samples[samples.size() * 99 / 100], samples.back()};
+}
+
+/// Every object's name, flag and place, and how far the random stream has got.
+std::string StateHash(const Game& game) {
+    Name hash = Name(game.scenes.name()) + Random(game.random).Integer(0, 1 << 30);
+    game.scene().root().ForEach([&](const Object& object) {
+        const auto place = std::bit_cast<std::array<char, sizeof(Vec3)>>(object.position());
+        hash = hash + object.name() + object.active() + std::string_view(place.data(), place.size());
+    });
+    return fmt::format("{:016x}", hash.hash());
+}
+
+}  // namespace
+
+Playtest::Playtest(Content& content, const Plan& plan)
+    : plan_(plan), game_(content, {.seed = plan.seed, .saveFolder = plan.saveFolder}) {
+    for (const std::string& key : plan.keys) Put(game_.store, key);
+    game_.observer = this;
+    game_.scenes.Load(plan.scene);
+    Measure([this] { game_.scenes.ApplyRequest(); });
+    if (plan.pilot == PilotKind::Monkey) pilot_ = std::make_unique<Monkey>(game_, plan.seed);
+}
+
+bool Playtest::Tick() {
+    Judge();
+    if (!report_.outcome.empty()) return false;
+    if (pilot_) pilot_->Act();
+    Measure([this] { game_.Advance(); });
+    ++ticks_;
+    return true;
+}
+
+Report Playtest::Play() {
+    while (Tick()) continue;
+    report_.wallSeconds = std::chrono::duration<double>(Clock::now() - began_).count();
+    report_.tickMicroseconds = SpreadOf(tickMicroseconds_);
+    report_.state = StateHash(game_);
+    return report_;
+}
+
+void Playtest::Measure(const std::function<void()>& work) {
+    const int loads = game_.scenes.loads();
+    const Clock::time_point start = Clock::now();
+    work();
+    const float microseconds = std::chrono::duration<float, std::micro>(Clock::now() - start).count();
+    if (game_.scenes.loads() == loads) return tickMicroseconds_.push_back(microseconds);
+    report_.loadMilliseconds = std::max(report_.loadMilliseconds, microseconds / 1000.);
+}
+
+void Playtest::Judge() {
+    report_.gameSeconds = static_cast<double>(ticks_) / Round(1 / Time::kStep);
+    report_.peakObjects = std::max(report_.peakObjects, game_.scene().objectCount());
+    if (report_.gameSeconds >= plan_.seconds.value_or(kSceneSeconds)) report_.outcome = "timeout";
+}
+
+void Playtest::OnStart(std::string_view componentType) {
+    if (!report_.components.contains(componentType)) report_.components.emplace(componentType);
+}
+
+void Playtest::OnCall(std::string_view label) {
+    auto event = report_.events.find(label);
+    if (event == report_.events.end()) event = report_.events.emplace(label, 0).first;
+    ++event->second;
+}
+
+}  // namespace ember

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "engine/Game.h"
+#include "playtest/Pilot.h"
+#include "playtest/Report.h"
+
+namespace ember {
+
+enum class PilotKind { Idle, Monkey, Auto };
+
+/// What to play, and how.
+struct Plan {
+    std::string scene;
+    PilotKind pilot = PilotKind::Idle;
+    uint64_t seed = 0;
+    /// Put into the store first, each as "NAME=VALUE": a real if it has a point.
+    std::vector<std::string> keys;
+    /// The most game time to play.
+    std::optional<double> seconds;
+    /// Where to keep the store; empty to keep it in memory.
+    std::string saveFolder;
+};
+
+/// A game without a window, played by a pilot as fast as it goes.
+class Playtest final : private Observer {
+public:
+    /// Loads the plan's scene. Throws on broken content or a malformed key.
+    Playtest(Content& content, const Plan& plan);
+
+    /// Lets the pilot act and advances the game by a tick. False once the run is over.
+    bool Tick();
+    /// Plays what is left of the run.
+    Report Play();
+
+    Game& game() { return game_; }
+    const Pilot* pilot() const { return pilot_.get(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void OnStart(std::string_view componentType) override;
+    void OnCall(std::string_view label) override;
+    void Measure(const std::function<void()>& work);
+    void Judge();
+
+    Plan plan_;
+    Report report_;
+    Clock::time_point began_ = Clock::now();
+    std::vector<float> tickMicroseconds_;
+    int64_t ticks_ = 0;
+    Game game_;
+    std::unique_ptr<Pilot> pilot_;
+};
+
+}  // namespace ember
