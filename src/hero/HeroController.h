@@ -3,6 +3,7 @@
 #include <array>
 
 #include "hero/SpellCaster.h"
+#include "hero/TimedFlag.h"
 
 namespace ember {
 
@@ -11,6 +12,7 @@ class Body;
 class CanvasScript;
 class HeroDamageTaken;
 class HeroStats;
+class Label;
 class Particles;
 class SoundSource;
 
@@ -36,35 +38,6 @@ enum class Skill {
 
 /// How a hit throws the hero; backwards is away from the way it faces.
 enum class StaggerKind { Backwards, Forwards, AirBackwards, AirForwards, Shock };
-
-/// A flag that stays up for a while.
-struct TimedFlag {
-    bool on = false;
-    float timer = 0;
-
-    explicit operator bool() const { return on; }
-    void Start() { *this = {true, 0}; }
-    /// Counts `dt` while it is up. True if that lowered it.
-    bool Expire(float dt, float duration) {
-        if (!on || (timer += dt) < duration) return false;
-        *this = {};
-        return true;
-    }
-};
-
-/// A spell that runs for its `duration`, and may make something at intervals meanwhile.
-struct TimedSpell : TimedFlag {
-    float duration = 0;
-    float spawnTimer = 0;
-
-    bool Expire(float dt) { return TimedFlag::Expire(dt, duration); }
-    /// Counts `dt` while it runs. True once in each `interval`.
-    bool Due(float dt, float interval) {
-        if (!on || (spawnTimer += dt) < interval) return false;
-        spawnTimer = 0;
-        return true;
-    }
-};
 
 /// The player's character: its state, its input and its camera, and the templates and sounds that the rest of the
 /// game borrows from it.
@@ -92,12 +65,13 @@ public:
     static constexpr Vec3 kHalfHeight{0, 6, 0};
 
     static void Describe(Description& type);
+    void OnLoad(Reader& reader) override;
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnStep() override;
 
-    // Services: HeroController.cpp and HeroCamera.cpp.
+    // Services: HeroController.cpp.
 
     void SoundPlay(const Sound* clip);
     /// Spawns, and links every `HeroHitbox` and `EnemyHitbox` of the copy to the hero.
@@ -138,7 +112,6 @@ public:
     void STEP_SOUND();
     void ON_GROUND_TRIGGER_ON() { OnGroundTrigger->SetActive(true); }
     void ON_GROUND_TRIGGER_OFF() { OnGroundTrigger->SetActive(false); }
-    void Face(bool right);
 
     // Acting: HeroActions.cpp.
 
@@ -172,7 +145,6 @@ public:
     Ref<AnimationMachine> Anim;
     Ref<HeroStats> HS;
     Ref<CanvasScript> CANV;
-    Ref<Object> canvasObject;
     Ref<Object> centerHero;
     Ref<Object> OnGroundTrigger;
     Ref<HeroDamageTaken> DamageTakenObj;
@@ -346,6 +318,42 @@ public:
     const Sound* AttackSpeedBuffSound = nullptr;
 
 private:
+    static void DescribeEffects(Description& type);
+    static void DescribeOperations(Description& type);
+    void ShowLocomotion();
+    void EndRunIn();
+    void OfferDrop();
+    void ReadRunAxis();
+    void ReadButtons();
+    void FollowCamera();
+    Label& FloatText(const Template* source, Vec3 at);
+
+    // HeroMovement.cpp
+    /// The player controls a living hero that no action holds.
+    bool Free() const { return isHeroControl && !Dead && !LockAnim; }
+    bool Casting() const { return Attack || SkillUse; }
+    bool CanRun() const;
+    bool CanDrop() const;
+    /// Whether there is any mana; if not, tells the player.
+    bool CheckMana();
+    void Run();
+    void FaceHeldDirection();
+    void Jump(bool fromAir);
+    void KeepJump();
+    void ForceDash();
+    void KeepDash();
+    void KeepLanding();
+
+    // HeroActions.cpp
+    void ShowCastingStance();
+    void DashEvent(int number);
+    void EndDash();
+
+    // HeroStagger.cpp
+    void SetStaggerKind(StaggerKind kind);
+    void LandStagger();
+    void KeepStagger();
+
     // The main spells: HeroSpells.cpp.
     static void DescribeSpells(Description& type);
     Object& Launch(const Template* attack, Vec3 at, Quat facing) override { return SpawnAttack(attack, at, facing); }
@@ -385,6 +393,10 @@ private:
     void CoolSlot(int slot);
     void ShowLegFlames(bool shown);
     void ShowReflectiveShield(bool shown);
+
+    // The axis, not an on-screen button, holds `RunRight` or `RunLeft`.
+    bool rST_ = false;
+    bool lST_ = false;
 };
 
 }  // namespace ember

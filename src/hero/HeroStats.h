@@ -3,10 +3,10 @@
 #include <array>
 
 #include "engine/scene/Component.h"
+#include "hero/TimedFlag.h"
 
 namespace ember {
 
-class CanvasScript;
 class HeroController;
 class Label;
 class Slider;
@@ -64,8 +64,7 @@ public:
     Ref<Slider> manaSliderBack;
     Ref<Label> manaNumberText;
     /// The delay before regeneration runs.
-    bool manaRes = false;
-    float manaResTimer = 0;
+    TimedFlag manaRes;
     bool manaRestoring = false;
     /// The fraction of `maxMana` regained in a second.
     float manaRegeneration = 0.6f;
@@ -102,7 +101,11 @@ public:
 
 private:
     void LOAD_STATS();
+    float FullHealth() const;
+    float FullMana() const;
     void RegenerateMana();
+    Vec3 BarPlace() const;
+    void ShowDebuff(const Template* scale, float seconds, const Template* effect);
     void KeepDebuff();
     void Burn();
 };
