@@ -39,7 +39,7 @@ Content::~Content() = default;
 
 void Content::ReadSettings() {
     const Node& file = LoadYaml("", Node{.file = folder_}.With("game"));
-    file.Allow({"scenes", "tags", "sortingLayers", "layers", "collide", "report"});
+    file.Allow({"scenes", "tags", "sortingLayers", "layers", "collide", "report", "font", "selection"});
     const auto section = [&](std::string_view key) -> const Node& {
         if (!file.Find(key)) file.Fail("missing key", key);
         return *file.Find(key);
@@ -65,6 +65,8 @@ void Content::ReadSettings() {
     if (settings_.layers.empty() || settings_.layers.size() > 16) file.Fail("there must be 1 to 16 of", "layers");
     readPairs("collide", settings_.collides);
     readPairs("report", settings_.reports);
+    settings_.font = ReadText("fonts/" + section("font").AsText() + ".ttf", section("font"));
+    settings_.selection = &LoadPicture(section("selection"));
 }
 
 std::string Content::ReadText(const std::string& path, const Node& where) {

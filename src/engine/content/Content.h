@@ -39,6 +39,10 @@ struct Settings {
     std::vector<std::string_view> layers;
     /// For each layer, a bit for every layer that it collides with, and for every one whose overlaps are reported.
     std::vector<uint32_t> collides, reports;
+    /// The bytes of the font that all text is set in.
+    std::string font;
+    /// The frame around the selected widget.
+    const Picture* selection = nullptr;
 };
 
 /// The files of the content folder, each read once, when first needed. Anything wrong in them is a `ContentError`.

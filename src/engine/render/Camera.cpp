@@ -7,7 +7,10 @@ namespace ember {
 
 void Camera::Describe(Description& type) { type.Field("height", &Camera::height); }
 
-void Camera::OnAnimate() { mixer().listener = position(); }
+void Camera::OnAnimate() {
+    mixer().listener = position();
+    firstHeight_ = firstHeight();
+}
 
 void Sky::Describe(Description& type) { type.Required("colors", &Sky::colors); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Drawable.h"
 
 namespace ember {
@@ -10,8 +12,14 @@ public:
     static void Describe(Description& type);
     void OnAnimate() override;
 
+    /// Its y at the end of its first tick: the height at which distant layers are seen as they were authored.
+    float firstHeight() const { return firstHeight_.value_or(position().y); }
+
     /// Units from the bottom of the view to its top. The view is 16 by 9.
     float height = 90;
+
+private:
+    std::optional<float> firstHeight_;
 };
 
 /// A gradient behind everything. The last one in the scene that is enabled shows.

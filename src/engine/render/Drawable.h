@@ -4,6 +4,9 @@
 
 namespace ember {
 
+/// The length in the world of one unit of a drawing.
+inline constexpr float kDrawingUnit = 1.f / 12;
+
 /// A component that shows something. Things are drawn by sorting layer, then `order`, then their place in the tree.
 class Drawable : public Component {
 public:

@@ -1,0 +1,94 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/ui/Canvas.h"
+
+namespace ember {
+namespace {
+
+constexpr Pixels kSmallestSize{320, 180};
+
+Owned<SDL_Window> Open(const char* title) {
+    SDL_Window* window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Window::kFirstSize.x,
+                         Window::kFirstSize.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    return Own(window, SDL_DestroyWindow, "can't open a window");
+}
+
+Owned<SDL_Renderer> OpenDevice(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");  // Much the cheapest where there is no graphics card.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    return Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer,
+               "can't draw in the window");
+}
+
+}  // namespace
+
+Window::Video::Video(Kind kind) {
+    constexpr const char* kNoDisplay = "there is no display to open a window on; start the game from a desktop";
+    if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // A tool must stay as easy to interrupt as it was.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailInSdl(kNoDisplay);
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(kNoDisplay);
+    }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const Game& game, Kind kind, const char* title)
+    : video_(kind), window_(Open(title)), device_(OpenDevice(*window_)), renderer_(*device_, game) {
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
+    SDL_ShowWindow(window_.get());
+}
+
+int Window::Draw(float lag) {
+    const Pixels view = ViewSize();
+    const Pixels corner = (OutputSize() - view) / 2;
+    const SDL_Rect viewport{corner.x, corner.y, view.x, view.y};
+    SDL_RenderSetViewport(device_.get(), &viewport);
+    SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(device_.get());
+    return renderer_.Draw(view, lag);
+}
+
+Bitmap Window::Read() const {
+    Bitmap frame(ViewSize());
+    if (SDL_RenderReadPixels(device_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(),
+                             frame.size.x * sizeof(Rgba)) != 0) {
+        FailInSdl("can't read the frame");
+    }
+    return frame;
+}
+
+void Window::Present() { SDL_RenderPresent(device_.get()); }
+
+Vec2 Window::ToCanvas(Vec2 fraction) const {
+    return Vec2{fraction.x - 0.5f, 0.5f - fraction.y} * Vec2(OutputSize()) / Vec2(ViewSize()) * Canvas::kSize;
+}
+
+Vec2 Window::size() const {
+    Pixels size;
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+Pixels Window::OutputSize() const {
+    Pixels size;
+    SDL_GetRendererOutputSize(device_.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Pixels Window::ViewSize() const {
+    const Vec2 room = Vec2(OutputSize()) / Canvas::kSize;
+    return glm::round(Canvas::kSize * std::min(room.x, room.y));
+}
+
+}  // namespace ember
