@@ -4,6 +4,7 @@
 
 #include "app/Components.h"
 #include "engine/core/Files.h"
+#include "engine/platform/Screenshot.h"
 #include "engine/scene/Registry.h"
 #include "playtest/ContentCheck.h"
 #include "playtest/Playtest.h"
@@ -14,6 +15,7 @@ namespace {
 struct Options {
     Plan plan;
     bool check = false;
+    std::string shot;
     std::string assets = InstalledAssets();
 };
 
@@ -30,6 +32,7 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--seed", plan.seed, "Of the game's random source and the monkey's");
     app.add_option("--key", plan.keys, "NAME=VALUE, put into the store first (a real if it has a point)");
     app.add_option("--seconds", plan.seconds, "Most game time to play")->check(CLI::NonNegativeNumber);
+    app.add_option("--shot", options.shot, "A PNG file for a picture of the last frame");
     app.add_option("--assets", options.assets, "Other content")->check(CLI::ExistingDirectory);
     app.add_option("--save", plan.saveFolder, "A folder to keep the store in");
 }
@@ -51,6 +54,7 @@ int Run(const Options& options) {
 
     Playtest playtest(content, options.plan);
     Report report = playtest.Play();
+    if (!options.shot.empty()) report.drawCalls = Screenshot(playtest.game(), options.shot);
     fmt::print("{}\n", report.Json());
     return EXIT_SUCCESS;
 }
