@@ -17,6 +17,7 @@ void ClipPlayer::Describe(Description& type) {
     Playback::Describe(type);
     type.Required("clip", &ClipPlayer::clip_);
     type.Field("autoplay", &ClipPlayer::autoplay);
+    type.Operation("Play", &ClipPlayer::Play);
 }
 
 void ClipPlayer::OnLoad(Reader& reader) {

@@ -92,8 +92,8 @@ private:
     }
 
     State ReadState(const Node& node) {
-        node.Allow({"like", "length", "loop", "linear", "blend", "speed", "tracks", "by", "variants", "events", "when",
-                    "priority", "once", "to", "next"});
+        node.Allow({"like", "length", "loop", "linear", "blend", "speed", "weight", "tracks", "by", "variants",
+                    "events", "when", "priority", "once", "to", "next"});
         State state{.name = node.key};
         const auto optional = [&](std::string_view key, auto& value) {
             if (const Node* entry = node.Find(key)) ember::Read(reader_, *entry, value);
@@ -106,6 +106,7 @@ private:
         optional("once", state.once);
         if (state.length < (state.loop ? Time::kStep : 0)) node.Fail("a longer length is needed by", node.key);
         if (const Node* speed = node.Find("speed")) state.speedParameter = ParameterIndex(*speed);
+        if (const Node* weight = node.Find("weight")) state.weightParameter = ParameterIndex(*weight);
         if (const Node* by = node.Find("by")) state.variedBy = ParameterIndex(*by);
         if (const Node* next = node.Find("next")) state.next = StateIndex(*next);
         state.when = ReadConditions(Entries(node, "when"));

@@ -86,6 +86,8 @@ struct State {
     std::vector<Variant> variants;
     int variedBy = -1;
     int speedParameter = -1;
+    /// The real that multiplies its `x`, `y` and `angle` tracks.
+    int weightParameter = -1;
     std::vector<Event> events;
 
     Conditions when;

@@ -182,6 +182,7 @@ void Playback::Vary() {
 
 void Playback::Show() {
     const float blend = blendLeft_ > 0 ? blendLeft_ / state_->blend : 0;
+    const float weight = state_->weightParameter < 0 ? 1 : ParameterValue(state_->weightParameter);
     // What returns to rest goes first, so that it can't undo another channel of the same thing, such as a scale.
     for (const bool tracked : {false, true}) {
         for (size_t i = 0; i < bindings_.size(); ++i) {
@@ -190,6 +191,7 @@ void Playback::Show() {
             const Channel& channel = machine_->channels[i];
             const auto keyed = tracked ? binding.track->At(time_, channel.stepped, state_->linear) : std::nullopt;
             Sample sample = keyed.value_or(binding.rest);
+            if (channel.kind <= Kind::Angle) sample.numbers *= weight;
             const bool blending = blend > 0 && !channel.stepped;
             if (blending) sample.numbers = glm::mix(sample.numbers, binding.blendFrom, blend);
             binding.touched = tracked || blending;
