@@ -7,6 +7,11 @@ void RegisterComponents(Registry& registry) {
     RegisterShell(registry);
     RegisterLevel(registry);
     RegisterEnemyCommon(registry);
+    RegisterGoblinRoster(registry);
+    RegisterTrollRoster(registry);
+    RegisterSkeletonRoster(registry);
+    RegisterFrostRoster(registry);
+    RegisterDemonRoster(registry);
 }
 
 }  // namespace ember

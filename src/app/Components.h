@@ -12,5 +12,10 @@ void RegisterHero(Registry& registry);
 void RegisterShell(Registry& registry);
 void RegisterLevel(Registry& registry);
 void RegisterEnemyCommon(Registry& registry);
+void RegisterGoblinRoster(Registry& registry);
+void RegisterTrollRoster(Registry& registry);
+void RegisterSkeletonRoster(Registry& registry);
+void RegisterFrostRoster(Registry& registry);
+void RegisterDemonRoster(Registry& registry);
 
 }  // namespace ember

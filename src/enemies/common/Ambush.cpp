@@ -1,0 +1,24 @@
+#include "enemies/common/Ambush.h"
+
+#include "engine/animation/AnimationMachine.h"
+#include "engine/scene/Description.h"
+#include "hero/HeroController.h"
+
+namespace ember {
+
+void Ambush::Describe(Description& type) {
+    type.Needs<AnimationMachine>();
+    type.Required("Hero", &Ambush::Hero);
+    type.Required("NumberOfEnemies", &Ambush::NumberOfEnemies);
+    type.Operation("CAM_SHAKE", &Ambush::CAM_SHAKE);
+}
+
+void Ambush::Close() { Get<AnimationMachine>()->SetEnabled(true); }
+
+void Ambush::ENEMY_DEAD() {
+    if (--NumberOfEnemies <= 0) Get<AnimationMachine>()->SetTrigger("Destr");
+}
+
+void Ambush::CAM_SHAKE() { Hero->CAMSHAKE(0.3f, 0.7f); }
+
+}  // namespace ember

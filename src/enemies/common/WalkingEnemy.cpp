@@ -1,0 +1,94 @@
+#include "enemies/common/WalkingEnemy.h"
+
+#include "engine/animation/AnimationMachine.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Shape.h"
+#include "engine/scene/Description.h"
+#include "level/LinkToObjects.h"
+#include "level/Riding.h"
+
+namespace ember {
+namespace {
+
+/// It jumps toward a hero who is this far above it, or this far below.
+constexpr float kClimbHeight = 5, kDropHeight = -3;
+
+}  // namespace
+
+void WalkingEnemy::Describe(Description& type) {
+    RegularEnemy::Describe(type);
+    DescribeWalking(type);
+}
+
+void WalkingEnemy::OnLoad(Reader& reader) {
+    if (!OnGroundTrigger) reader.node.Fail("a walker needs", "OnGroundTrigger");
+}
+
+void WalkingEnemy::OnStart() {
+    RegularEnemy::OnStart();
+    if (!Patrolling()) return;
+    legs.Run(*this, traits_.patrol.runType);
+    ShowGait(*this, true);
+}
+
+void WalkingEnemy::OnFrame() {
+    if (Dead && OnGround && OnGroundTrigger->active()) {
+        ANIM->SetBool("Dead", false);
+        ANIM->SetBool("DeadGround", true);
+        STOP_VELOCITY();
+        return Retire();
+    }
+    RegularEnemy::OnFrame();
+    if (Patrolling()) ShowGait(*this, PatrolWalk);
+}
+
+void WalkingEnemy::Engage() {
+    legs.Run(*this, RunType::Forward);
+    PatrolWalk = false;
+}
+
+void WalkingEnemy::Chase() {
+    legs.Decide(*this);
+    ChooseAttack();
+    legs.LosePatience(*this);
+}
+
+// An attack that is cut short in the air may have left the sensor off, and it would never know that it has landed.
+void WalkingEnemy::DropAttack() {
+    RegularEnemy::DropAttack();
+    ON_GROUND_TRIGGER_ON();
+}
+
+void WalkingEnemy::Stroll() {
+    const float pace = direction() * traits_.patrol.speed * speed;
+    object().Move({traits_.patrol.slowedByFrost ? Stride(pace) : pace * dt(), 0, 0});
+}
+
+void WalkingEnemy::Fall() {
+    if (traits_.death != Death::Topples) rot();
+    if (traits_.death == Death::Crumbles) RB->SetEnabled(false);
+    if (traits_.death != Death::Flung) return Retire();
+    OnGroundTrigger->SetActive(false);
+    OnGround = false;
+    Fling(traits_.fling);
+}
+
+void WalkingEnemy::JUMP(float jumpForce, bool jumpOnRotateRight) {
+    const bool chasing = cooldown && legs.runType() != RunType::Backward;
+    const bool wanted = PatrolWalk || (chasing && (heightToHero >= kClimbHeight || heightToHero <= kDropHeight));
+    if (wanted && jumpOnRotateRight == rotateRight) RB->velocity = {0, jumpForce};
+}
+
+void WalkingEnemy::StandOn(Object* ground) {
+    CurrentPlatform = ground && ground->Get<OneWay>() ? ground : nullptr;
+    object().SetParent(CurrentPlatform && ground->Get<LinkToObjects>() ? ground->parent() : nullptr);
+}
+
+bool WalkingEnemy::ReadyToShootDown() const {
+    const bool below = heightToHero < kShotHeights.min;
+    return below && ReadyToStrike({-15, kShotHeights.min}) && Waited(1.25f) && HeroWithin(MaxAttackRange);
+}
+
+void WalkingEnemy::Ride(Object& spawned) const { RidePlatform(spawned, CurrentPlatform); }
+
+}  // namespace ember

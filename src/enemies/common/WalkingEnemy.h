@@ -1,0 +1,76 @@
+#pragma once
+
+#include "enemies/common/Legs.h"
+#include "enemies/common/RegularEnemy.h"
+
+namespace ember {
+
+/// How a walker patrols.
+struct PatrolTraits {
+    /// A factor of its `speed`.
+    float speed = 1;
+    RunType runType = RunType::Forward;
+    bool slowedByFrost = false;
+};
+
+/// What becomes of a walker's body.
+enum class Death {
+    Flung,     ///< It turns to the hero, is thrown backwards and lies where it lands.
+    Crumbles,  ///< It turns to the hero and stays exactly where it is.
+    Topples,   ///< It goes down as it stands, sliding or falling as it was.
+};
+
+/// The numbers that set one walking kind apart from the others.
+struct WalkerTraits {
+    Gait gait;
+    PatrolTraits patrol;
+    AmbushTraits ambush;
+    Death death = Death::Flung;
+    Toss fling{{80, 100}, {35, 45}};
+    Loot loot;
+};
+
+/// A regular enemy on foot.
+class WalkingEnemy : public RegularEnemy {
+public:
+    static void Describe(Description& type);
+    void OnLoad(Reader& reader) override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    /// Takes a jump zone's offer if it faces that way, and is patrolling or has the hero above or below it.
+    void JUMP(float jumpForce, bool jumpOnRotateRight);
+    /// Notes the ground under it, or none, and rides it if it moves.
+    void StandOn(Object* ground);
+
+    Legs legs;
+    /// The one-way platform under it, if any.
+    Ref<Object> CurrentPlatform;
+
+protected:
+    /// The heights at which most kinds strike at the hero, and those at which most shoot.
+    static constexpr Range kMeleeHeights{-7, 10}, kShotHeights{-3, 10};
+
+    /// `traits` must outlive it.
+    explicit WalkingEnemy(const WalkerTraits& traits)
+        : RegularEnemy(traits.loot, traits.ambush), legs(traits.gait), traits_(traits) {}
+
+    void Engage() override;
+    void Chase() override;
+    void Move() override { legs.Move(*this); }
+    void Resume(int /*endedAttack*/) override { legs.RollBackRun(*this); }
+    void DropAttack() override;
+    void Stroll() override;
+    void Fall() override;
+
+    /// A shooter's second gate: it has waited a little longer, and the hero is in range but somewhat below it.
+    bool ReadyToShootDown() const;
+    void Charge() { legs.Run(*this, RunType::Charge); }
+    /// Lets something that it has spawned travel with the platform that it stands on.
+    void Ride(Object& spawned) const;
+
+private:
+    const WalkerTraits& traits_;
+};
+
+}  // namespace ember

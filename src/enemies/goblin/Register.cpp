@@ -1,0 +1,7 @@
+#include "app/Components.h"
+
+namespace ember {
+
+void RegisterGoblinRoster(Registry&) {}
+
+}  // namespace ember

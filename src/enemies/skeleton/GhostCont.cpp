@@ -1,0 +1,60 @@
+#include "enemies/skeleton/GhostCont.h"
+
+#include "enemies/skeleton/Roster.h"
+#include "engine/scene/Description.h"
+#include "hero/HeroController.h"
+
+namespace ember {
+namespace {
+
+constexpr FlyerTraits kGhost{
+    .hoverHeight = 3,
+    .ambush = {.chain = kSkeletonChain},
+    .loot = kSkeletonLoot,
+};
+constexpr float kBlinkDistance = 30;
+
+}  // namespace
+
+GhostCont::GhostCont() : FlyingEnemy(kGhost) {}
+
+void GhostCont::Describe(Description& type) {
+    FlyingEnemy::Describe(type);
+    type.Field("Attack_2_MoveSpeed", &GhostCont::Attack_2_MoveSpeed);
+    type.Required("TeleportEffect", &GhostCont::TeleportEffect);
+    type.Required("GhostMissile", &GhostCont::GhostMissile);
+    type.Numbered("GhostMissileSpawn_", &GhostCont::GhostMissileSpawn);
+}
+
+// The steering stays where the strike began, so a strike that is cut short ends there too.
+void GhostCont::OnStep() {
+    FlyingEnemy::OnStep();
+    if (stage == kRushing) object().Move((diving_ ? -object().up() : object().right()) * Stride(Attack_2_MoveSpeed));
+}
+
+void GhostCont::ATTACK_ACTION(int Number) {
+    if (attack == kTeleportStrike) StrikeEvent(Number);
+    if (attack == kMissileRing) {
+        for (const Object* point : GhostMissileSpawn) SpawnAlong(GhostMissile, point);
+        SOUND_PLAY(HC->MagicWhoosh);
+    }
+}
+
+void GhostCont::StrikeEvent(int event) {
+    if (event == kShimmer) SpawnAlong(TeleportEffect, SpawnPos);
+    if (event == kBlinkBeside) strikeStart_ = position();
+    if (event == kBlinkBeside || event == kBlinkAbove) {
+        diving_ = event == kBlinkAbove;
+        Blink(HC->position() + kBlinkDistance * (diving_ ? Vec3{0, 1, 0} : Vec3{-1, 0, 0}));
+    }
+    if (event == kBlinkBack && strikeStart_) Blink(*strikeStart_);
+    if (event == kRush) stage = kRushing;
+    if (event == kHalt) stage = kStill;
+}
+
+void GhostCont::Blink(Vec3 place) {
+    object().SetPosition(Flat(place));
+    rot();
+}
+
+}  // namespace ember
