@@ -35,7 +35,7 @@ public:
     int NumberOfChestsMax = 0;
 
 private:
-    void OnHeroEnter(Object&) override { END_LEVEL(); }
+    void OnHeroEnter(Object&) override;
     void ShowChestCount();
     void SaveChests();
 

@@ -10,7 +10,6 @@ class HeroController;
 class MissileSpawn final : public Component {
 public:
     static void Describe(Description& type);
-    void OnLoad(Reader& reader) override;
 
     void SpawnMissile();
     void Spawn_2_Missiles();

@@ -11,6 +11,7 @@ class HeroController;
 class MovePlatform final : public Component {
 public:
     static void Describe(Description& type);
+    void OnLoad(Reader& reader) override;
     void OnFrame() override;
     void OnStep() override;
 
@@ -33,7 +34,7 @@ public:
     bool OnPlatform = false;
 
 private:
-    void Board();
+    void LetGo();
     void Turn();
     bool IsAt(const Object& point) const;
 };
