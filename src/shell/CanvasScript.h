@@ -13,6 +13,7 @@ class Image;
 class Label;
 class ShopItem;
 class Slider;
+class StoreKey;
 
 /// Runs a scene's screen canvas: applies the saved settings, leads others to the widgets of the HUD, and offers what
 /// the menus' buttons do. The main menu has no hero and no HUD, so it sets only the links of the settings.
@@ -125,15 +126,27 @@ public:
     Ref<Object> NextSelectButton;
 
 private:
+    /// In decibels.
+    static constexpr float kSilence = -80;
+
+    static void DescribeScreens(Description& type);
+    static void DescribeSettings(Description& type);
+    static void DescribeNavigation(Description& type);
+
     bool InHub() const;
-    void SetPlaying(bool playing, Object& screen);
     void ShowLevelVariant();
+    /// Stops play and its sounds behind a screen, or resumes them.
+    void ShowScreen(Object& screen, bool shown);
     void LoadSettings();
-    void ApplyVolumes();
-    void ShowDifficulty();
-    void ApplyButtonSize();
     void LoadLayout();
-    bool NavigationInput() const;
+    /// Writes a setting and saves it.
+    void Keep(const StoreKey& key, int value);
+    /// Never louder than full, whatever the file says.
+    float SavedVolume(const StoreKey& key) const;
+    void ApplySoundVolume();
+    void ApplyMusicVolume();
+    void ApplyButtonSize();
+    void ShowDifficulty();
 };
 
 }  // namespace ember

@@ -138,4 +138,9 @@ void Read(Reader& reader, const Node& node, Call& call) {
     call.operation->readArgument(reader, node.With(brackets.substr(1, brackets.size() - 2)), call.argument);
 }
 
+void Read(Reader& reader, const Node& node, Calls& calls) {
+    if (node.kind != Node::Kind::List) return Read(reader, node, calls.emplace_back());
+    for (const Node& item : node.items) Read(reader, item, calls);
+}
+
 }  // namespace ember

@@ -57,6 +57,8 @@ void Read(Reader&, const Node&, const Sound*&);
 /// A template's name, or an object written in place.
 void Read(Reader&, const Node&, const Template*&);
 void Read(Reader&, const Node&, Call&);
+/// Lists within the list are spliced in, so that a template can add to the calls that it is given.
+void Read(Reader&, const Node&, Calls&);
 
 /// An enumeration needs `constexpr auto Words(TheEnum)` beside it: an array of its names, in the order of their values.
 template <class T>

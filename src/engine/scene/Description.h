@@ -80,6 +80,13 @@ public:
                 [=](Component& c) { return &(static_cast<C&>(c).*member)[i]; });
         }
     }
+    /// Fields that content may set, each with a name of its own, kept in an array.
+    template <class C, class T, size_t N>
+    void Named(const std::array<std::string_view, N>& names, std::array<T, N> C::*member) {
+        for (size_t i = 0; i < N; ++i) {
+            Add(names[i], false, [=](Component& c) { return &(static_cast<C&>(c).*member)[i]; });
+        }
+    }
     /// Links that `OnLoad` makes, which content doesn't set but copies must follow.
     template <class C, class T>
     void Links(T C::*member) {

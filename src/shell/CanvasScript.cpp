@@ -1,0 +1,132 @@
+#include "shell/CanvasScript.h"
+
+#include "engine/animation/AnimationMachine.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Description.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "hero/HeroController.h"
+#include "shell/SavedKeys.h"
+#include "shell/ShopItem.h"
+
+namespace ember {
+namespace {
+
+using Self = CanvasScript;
+
+void DescribeHud(Description& type) {
+    type.Field("HeroControlObj", &Self::HeroControlObj);
+    type.Field("ChestBar", &Self::ChestBar);
+    type.Field("BossHealthBar", &Self::BossHealthBar);
+    type.Field("PlatformDownButton", &Self::PlatformDownButton);
+    type.Field("HealButton", &Self::HealButton);
+    type.Field("HealNumberText", &Self::HealNumberText);
+    type.Field("HealButtonIcon", &Self::HealButtonIcon);
+    type.Field("DefaultColor", &Self::DefaultColor);
+    type.Field("HealButtonIconDisableColor", &Self::HealButtonIconDisableColor);
+    type.Field("ManaBarLow", &Self::ManaBarLow);
+    type.Field("ManaBarLowParent", &Self::ManaBarLowParent);
+    type.Field("ManaBarLowSound", &Self::ManaBarLowSound);
+    type.Named({"AddSpell_1_Icon", "AddSpell_2_Icon"}, &Self::AddSpellIcon);
+    type.Numbered("AddSpellCooldownImage_", &Self::AddSpellCooldownImage, false);
+    type.Field("MainSpellIconObj", &Self::MainSpellIconObj);
+    type.Numbered("MainSpellIcon_", &Self::MainSpellIcon, false);
+    type.Numbered("MainSpellEquipButton_", &Self::MainSpellEquipButton, false);
+    type.Numbered("MainSpellEffect_R_", &Self::MainSpellEffect_R, false);
+    type.Numbered("MainSpellEffect_L_", &Self::MainSpellEffect_L, false);
+    type.Named({"ElementalDashFire", "ElementalDashIce", "ElementalDashLightning", "ElementalDashWind"},
+               &Self::ElementalDash);
+    type.Operation("SoundPlay", &Self::SoundPlay);
+    type.Operation("MAIN_SPELL_EQUIP", &Self::MAIN_SPELL_EQUIP);
+    type.Operation("ALL_PRICE_CHECK", &Self::ALL_PRICE_CHECK);
+}
+
+}  // namespace
+
+void CanvasScript::Describe(Description& type) {
+    type.Needs<SoundSource>();
+    type.Field("InMenu", &Self::InMenu);
+    type.Field("hero", &Self::hero);
+    type.Required("ButtonClickSound", &Self::ButtonClickSound);
+    type.Field("BuySound", &Self::BuySound);
+    type.Field("VictorySound", &Self::VictorySound);
+    type.Required("Hints", &Self::Hints);
+    type.Field("AllShopScripts", &Self::AllShopScripts);
+    DescribeHud(type);
+    DescribeScreens(type);
+    DescribeSettings(type);
+    DescribeNavigation(type);
+}
+
+// The main menu must set the difficulty chooser, and every other scene all the rest.
+void CanvasScript::OnLoad(Reader& reader) {
+    for (const FieldInfo& field : type().fields) {
+        const bool ofMenu = field.name == "InMenu" || field.name == "DifficultyLevelChooseStartObj" ||
+                            field.name == "StandartDifficultyButton";
+        const Node* entry = reader.node.Find(field.name);
+        if (ofMenu == InMenu && (!entry || entry->null())) reader.node.Fail("CanvasScript needs its field", field.name);
+    }
+    if (!InMenu && HeroControlButtons.size() != HeroControlButtonsPosition.size()) {
+        reader.node.Fail("expected one copy of each control in", "HeroControlButtonsPosition");
+    }
+}
+
+// A scene may have been left from the pause menu.
+void CanvasScript::OnCreate() {
+    time().scale = 1;
+    mixer().Set("GameSoundPitch", 1);
+    mixer().Set("MusicEQ", 1);
+}
+
+void CanvasScript::OnStart() {
+    LoadSettings();
+    if (!Hints.empty()) Hints[random().Integer(0, static_cast<int>(Hints.size()))]->SetActive(true);
+    LoadLayout();
+    if (!InMenu && !InHub()) ShowLevelVariant();
+    // What was bought must take effect although the shop stays closed.
+    for (ShopItem* item : AllShopScripts) item->Prepare();
+    store().Save();
+}
+
+void CanvasScript::SoundPlay(const Sound* sound) { Get<SoundSource>()->PlayOneShot(sound); }
+
+void CanvasScript::ManaLow() {
+    Spawn(ManaBarLow, ManaBarLowParent->position(), kNoRotation, ManaBarLowParent->parent());
+    hero->SoundPlay(ManaBarLowSound);
+}
+
+void CanvasScript::MAIN_SPELL_EQUIP(int number) {
+    if (number < 1 || number > kMainSpells) return;
+    const int equipped = number - 1;
+    hero->Anim->SetFloat("AttackType", static_cast<float>(equipped));
+    MainSpellIconObj->image = MainSpellIcon[equipped];
+    for (int spell = 0; spell < kMainSpells; ++spell) {
+        MainSpellEquipButton[spell]->interactable = spell != equipped;
+        for (const auto* effects : {&MainSpellEffect_R, &MainSpellEffect_L, &ElementalDash}) {
+            (*effects)[spell]->SetActive(spell == equipped);
+        }
+    }
+    store().SetInteger(keys::kAttackType, number);
+    hero->ACTION_END(HeroController::kAttack);
+}
+
+void CanvasScript::ALL_PRICE_CHECK() {
+    for (ShopItem* item : AllShopScripts) item->PRICE_CHECK();
+}
+
+bool CanvasScript::InHub() const { return hero && hero->InHub; }
+
+void CanvasScript::ShowLevelVariant() {
+    for (Object* button : {ContinueButton, SettingsButton, QuitToMenuButton, QuitGameButton, SelectLevelBackButton}) {
+        button->SetActive(false);
+    }
+    for (Object* widget : {ContinueButtonInLevel, RestartButton, SettingsButtonInLevel, ExitLevelButton,
+                           QuitGameButtonInLevel, SelectLevelBackGameButton, ChestBar}) {
+        widget->SetActive(true);
+    }
+}
+
+}  // namespace ember
