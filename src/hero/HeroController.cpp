@@ -102,6 +102,7 @@ void HeroController::DescribeOperations(Description& type) {
     type.Operation("LeftMove", &Hero::LeftMove);
     type.Operation("LeftMoveOff", &Hero::LeftMoveOff);
     type.Operation("JUMP_ON", &Hero::JUMP_ON);
+    type.Operation("JUMPCD", &Hero::JUMPCD);
     type.Operation("JUMP_OFF", &Hero::JUMP_OFF);
     type.Operation("DASH_ACTION", &Hero::DASH_ACTION);
     type.Operation("PLATFORM_DOWN", &Hero::PLATFORM_DOWN);
