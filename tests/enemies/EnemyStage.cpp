@@ -71,10 +71,11 @@ int EnemyStage::Choice(EnemyController& enemy, Vec2 toHero, float waited, std::i
 void EnemyStage::ExpectAttackLands(EnemyController& enemy, int attack, Vec2 toHero) {
     Restrain(enemy);
     Place(Vec2(enemy.position()) + toHero);
+    if (Object* touch = enemy.object().Find("Hitboxes/Touch")) touch->Destroy();  // Bumping into it doesn't count.
     const float health = stats().health;
     enemy.ATTACK(attack);
     EXPECT_TRUE(RunUntil([&] { return enemy.cooldown; }, 20)) << "it is stuck in " << enemy.ANIM->state();
-    // Its missiles may still be on their way, but it mustn't be the touch of its chase that counts.
+    // It stands by while its missiles are on their way.
     enemy.STOP_ACTION();
     EXPECT_TRUE(RunUntil([&] { return stats().health < health; }, 4)) << "the hero is unhurt";
     enemy.cooldown = true;

@@ -1,0 +1,123 @@
+#include "enemies/EnemyStage.h"
+#include "enemies/common/WalkingEnemy.h"
+
+namespace ember {
+namespace {
+
+class WalkingEnemyTest : public testing::Test, public EnemyStage {
+protected:
+    using EnemyStage::Run;
+
+    WalkingEnemy& Walker(const std::string& zone, std::string_view others = {}) {
+        Meet("from: zones/skeleton, " + zone, others);
+        return The<WalkingEnemy>();
+    }
+};
+
+TEST_F(WalkingEnemyTest, StopsNearTheHeroAndTurnsOnlyAfterADelay) {
+    WalkingEnemy& walker = Walker("at: [40, 0]");
+    Restrain(walker);
+    Run(2);
+    EXPECT_NEAR(walker.position().x, walker.RunStopRange, 0.5f);
+    EXPECT_EQ(walker.ANIM->state(), "Idle");
+    Place({30, 0});
+    Run(0.35f);
+    EXPECT_FALSE(walker.rotateRight);
+    Run(0.1f);
+    EXPECT_TRUE(walker.rotateRight);
+}
+
+TEST_F(WalkingEnemyTest, BacksOffByItsRollUntilAWallOrItsPatienceStopsIt) {
+    WalkingEnemy& walker =
+        Walker("at: [90, 0]", "Mark: {tag: BackRunWall, layer: Marker, at: [110, 0], Volume: {size: 4}}");
+    for (const float roll : {74.f, 75.f}) {
+        walker.AGR();
+        walker.ATTACK(1);
+        game.random.Fix({2, roll});
+        walker.ATTACK_END();
+        EXPECT_EQ(walker.cooldownDuration, roll == 75 ? 1 : 2);
+    }
+    Run(2.4f);
+    EXPECT_NEAR(walker.position().x, 105, 1);
+    EXPECT_EQ(walker.ANIM->state(), "Idle");
+    Run(0.5f);
+    EXPECT_LT(walker.position().x, 100);
+}
+
+TEST_F(WalkingEnemyTest, StopsAtAWallAheadIfItsZoneSaysSo) {
+    WalkingEnemy& walker = Walker("at: [90, 0], SkeletonSpawn: {RunForwardStop: true}",
+                                  "Mark: {tag: L_Wall, layer: Marker, at: [70, 0], Volume: {size: 4}}");
+    Restrain(walker);
+    Run(2);
+    EXPECT_NEAR(walker.position().x, 75, 1);
+    Afflict(walker, Element::Wind);
+    Run(1);
+    EXPECT_LT(walker.position().x, 60);
+}
+
+TEST_F(WalkingEnemyTest, JumpsInAZoneOnlyTowardAHeroOnAnotherLevel) {
+    for (const float height : {4.f, 6.f}) {
+        WalkingEnemy& walker = Walker("at: [90, 0]",
+                                      "Jump: {from: zones/jump, at: [70, 0], right: false}\n"
+                                      "Wrong: {from: zones/jump, at: [80, 0], right: true}\n"
+                                      "Perch: {tag: Ground, layer: Ground, at: [-30, -1], Collider: {size: [10, 2]}}");
+        At("Perch").Move({0, height, 0});
+        Place({-30, height});
+        Restrain(walker);
+        EXPECT_EQ(RunUntil([&] { return !walker.OnGround; }, 1.5f), height > 5);
+        EXPECT_LT(walker.position().x, 75);
+    }
+}
+
+TEST_F(WalkingEnemyTest, StaysOnTheGroundAcrossASeamAndRidesWhatItThenStandsOn) {
+    WalkingEnemy& walker = Walker(
+        "at: [100, 40], SkeletonSpawn: {InAirSpawn: true}",
+        "Ledge: {tag: Ground, layer: Ground, at: [100, 29], Collider: {size: [20, 2]}}\n"
+        "Raft: {at: [60, 29], children: {Deck: {tag: Ground, layer: Ground, Collider: {size: [60, 2]}, OneWay: {}, "
+        "LinkToObjects: {}}}}");
+    EXPECT_TRUE(walker.Agr);
+    EXPECT_FALSE(walker.OnGround || walker.Shadow->active());
+    Restrain(walker);
+    ASSERT_TRUE(RunUntil([&] { return walker.OnGround; }, 1));
+    EXPECT_FALSE(RunUntil([&] { return !walker.OnGround; }, 1));
+    EXPECT_EQ(walker.CurrentPlatform, &At("Raft/Deck"));
+    EXPECT_EQ(walker.object().parent(), &At("Raft"));
+
+    ASSERT_TRUE(RunUntil([&] { return !walker.OnGround; }, 3));
+    EXPECT_EQ(walker.object().parent(), &game.scene().root());
+}
+
+TEST_F(WalkingEnemyTest, KilledUnawareItComesBackUnlessTheHeroHasPassedItsTrigger) {
+    const Ref first = Walker("at: [100, 0]");
+    Hit(*first, kOverkill);
+    Place({-200, 0});
+    Tick(2);
+    EXPECT_FALSE(first);
+
+    Place({0, 0});
+    Tick(2);
+    const Ref second = The<WalkingEnemy>();
+    Hit(*second, kOverkill);
+    Place({130, 0});
+    Tick(2);
+    EXPECT_FALSE(second->rotateRight) << "the corpse has turned";
+    Place({-200, 0});
+    Tick(2);
+    EXPECT_TRUE(second);
+}
+
+TEST_F(WalkingEnemyTest, FeelsTheReturnAuraOnlyWhileItStandsInIt) {
+    WalkingEnemy& walker =
+        Walker("at: [100, 0]", "Aura: {tag: ReturnAura, layer: EnemyZone, at: [100, 0], Volume: {radius: 9}}");
+    Tick();
+    walker.ATTACK(1);
+    const float health = walker.ES->health;
+    EXPECT_EQ(health, walker.ES->maxHealth - hero().ReturnAuraDamage);
+    At("Aura").Destroy();
+    Tick(2);
+    walker.ATTACK(1);
+    EXPECT_EQ(walker.ES->health, health);
+}
+
+}  // namespace
+}  // namespace ember
