@@ -1,0 +1,253 @@
+#include <fmt/core.h>
+
+#include "HeroStage.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "hero/HeroDamageTaken.h"
+#include "hero/HeroHitbox.h"
+#include "shell/CanvasScript.h"
+#include "shell/SavedKeys.h"
+
+namespace ember {
+namespace {
+
+class HeroDamage : public testing::Test, public HeroStage {
+protected:
+    using HeroStage::Run;
+
+    /// Starts with a harmful volume, which is switched off, at `x`.
+    void PlayWith(std::string_view hitbox, float x = 2) {
+        Play(
+            fmt::format("Harm: {{from: enemies/hitbox, active: false, at: [{}, 6], Volume: {{size: 400}}, "
+                        "EnemyHitbox: {{{}}}}}",
+                        x, hitbox));
+    }
+    /// Switches it on for one tick.
+    void Hit() {
+        At("Harm").SetActive(true);
+        Tick();
+        At("Harm").SetActive(false);
+    }
+    void Buy(Talent talent) { game.store.SetInteger(keys::Upgrade(static_cast<int>(talent)), 1); }
+    bool GameOver() const { return hero().CANV->GameOverObj->activeInScene(); }
+};
+
+TEST_F(HeroDamage, StatsComeFromTheStoreAndShowInTheHud) {
+    game.store.SetReal(keys::kGold, 10.5f);
+    game.store.SetInteger(keys::kHealthUpgrade, 1);
+    game.store.SetInteger(keys::kManaUpgrade, 2);
+    game.store.SetInteger(keys::kSpellDamageUpgrade, 5);
+    game.store.SetInteger(keys::kAttackType, 2);
+    game.store.SetInteger(keys::kDifficulty, 1);
+    Play();
+    EXPECT_EQ(stats().GoldText->text, "10");
+    EXPECT_EQ(stats().manaNumberText->text, "140");
+    EXPECT_EQ(hero().CANV->HealNumberText->text, "10/10");
+    EXPECT_EQ(stats().SpellDamageMultiplier, 1.5f);
+    EXPECT_EQ(hero().mainSpell(), MainSpell::Ice);
+
+    stats().healthChange(-50);
+    Run(1);
+    EXPECT_EQ(stats().healthNumberText->text, "75/125");
+    EXPECT_EQ(stats().healthSlider->value, 75);
+    EXPECT_NEAR(stats().healthSliderBack->value, 100, 0.1f);
+
+    hero().CreditGold(1.5f, {});
+    EXPECT_EQ(stats().GoldText->text, "12");
+    EXPECT_EQ(At("WorldCanvas/SpawnPoint").nextSibling()->Get<Label>()->text, "+1.5");
+    Run(1);
+    EXPECT_EQ(At("WorldCanvas/SpawnPoint").nextSibling(), nullptr);
+}
+
+TEST_F(HeroDamage, ManaReturnsAfterADelayThatAnEmptyPoolDoubles) {
+    for (const auto& [spent, delay] : {std::pair{99.f, 0.2f}, std::pair{120.f, 0.4f}}) {
+        Play();
+        stats().SpendMana(spent);
+        const float left = stats().mana;
+        Run(delay - 0.05f);
+        EXPECT_EQ(stats().mana, left);
+        Run(1.05f);
+        EXPECT_NEAR(stats().mana, left + 60, 1.5f);
+    }
+}
+
+TEST_F(HeroDamage, HealsOnlyWhenHurtAndWhileHealsAreLeft) {
+    Play();
+    Tap(Key::L);
+    EXPECT_FALSE(hero().SkillUse);
+    for (int left = 5; left >= -1; --left) {
+        stats().healthChange(-60);
+        Tap(Pad::Y);
+        Run(1.5f);
+        EXPECT_EQ(stats().health, left >= 0 ? 100 : 40);
+        EXPECT_EQ(hero().CANV->HealNumberText->text, fmt::format("{}/6", std::max(left, 0)));
+    }
+}
+
+TEST_F(HeroDamage, IsKnockedAwayFromTheHitAndRecovers) {
+    const struct {
+        const char* push;
+        float from;
+        Vec2 velocity;
+        const char* clip;
+    } cases[] = {
+        {"PushX: 90", 2, {-45, 0}, "Recoil"},
+        {"PushX: 90", -2, {45, 0}, "Stumble"},
+        {"PushX: 90", 0, {45, 0}, "Stumble"},
+        {"PushX: 30, PushY: 50", 2, {-30, 50}, "ThrownBack"},
+        {"PushX: 30, PushY: 50", -2, {30, 50}, "ThrownForward"},
+    };
+    for (const auto& hit : cases) {
+        SCOPED_TRACE(fmt::format("{} from {}", hit.push, hit.from));
+        PlayWith(fmt::format("Damage: 10, {}", hit.push), hit.from);
+        Hit();
+        EXPECT_EQ(stats().health, 90);
+        EXPECT_TRUE(hero().DamageOnLevel);
+        EXPECT_EQ(hero().RB->velocity, hit.velocity);
+        EXPECT_EQ(clip(), hit.clip);
+        Run(1);
+        EXPECT_EQ(clip(), "Idle");
+        EXPECT_GT(std::abs(feet().x), 6);
+    }
+}
+
+TEST_F(HeroDamage, ALastingHitboxHitsAgainAfterTheStaggerAndItsCooldown) {
+    for (const float cooldown : {1.f, 2.f}) {
+        if (cooldown == 2) Buy(Talent::Composure);
+        PlayWith("Damage: 10");
+        At("Harm").SetActive(true);
+        Run(0.3f + cooldown);
+        EXPECT_EQ(stats().health, 90);
+        Run(0.1f);
+        EXPECT_EQ(stats().health, 80);
+    }
+}
+
+TEST_F(HeroDamage, ADashAvoidsAHitAndSteadfastnessOnlyItsStagger) {
+    Buy(Talent::Steadfast);
+    PlayWith("Damage: 10, PushY: 50");
+    Tap(Key::LeftShift);
+    Hit();
+    EXPECT_EQ(stats().health, 100);
+    Run(0.5f);
+    Tap(Key::K);
+    Hit();
+    EXPECT_EQ(stats().health, 90);
+    EXPECT_EQ(clip(), "Cast");
+    EXPECT_TRUE(hero().OnGround);
+}
+
+TEST_F(HeroDamage, EachShieldChargeAbsorbsEvenADeadlyHit) {
+    PlayWith("OneShot: true, DamageType: Ice, DebuffTime: 9");
+    hero().DamageTakenObj->ShieldNumber = 2;
+    hero().MagicShield->SetActive(true);
+    for (const bool left : {true, false}) {
+        Hit();
+        EXPECT_EQ(stats().health, 100);
+        EXPECT_FALSE(stats().frostbite);
+        EXPECT_TRUE(hero().Stagger);
+        EXPECT_EQ(hero().MagicShield->active(), left);
+        Run(1.5f);
+    }
+    Hit();
+    EXPECT_TRUE(hero().Dead);
+}
+
+TEST_F(HeroDamage, TheReflectiveShieldSendsAMissileBack) {
+    PlayWith("Damage: 10, ParryMissile: spells/fireball, ParryVelocityX: 70, ParryVelocityY: 9", -20);
+    hero().ReflectiveShieldObj->SetActive(true);
+    At("Harm").SetActive(true);
+    Tick();
+    EXPECT_EQ(stats().health, 100);
+    EXPECT_EQ(Count("Harm"), 0);
+    const HeroHitbox& missile = *All<HeroHitbox>().back();
+    EXPECT_EQ(missile.Get<Body>()->velocity, Vec2(-70, 9));
+    EXPECT_LT(missile.object().right().x, 0);
+}
+
+TEST_F(HeroDamage, ABurnTicksTwiceASecondAndKeepsOtherDebuffsOff) {
+    PlayWith("Damage: 10, DamageType: Fire, DebuffDamage: 3, DebuffTime: 2.2");
+    Hit();
+    stats().DEBUFF(HeroDebuff::Frostbite, 0, 9);
+    EXPECT_FALSE(stats().frostbite);
+    Run(3);
+    EXPECT_EQ(stats().health, 90 - 4 * 3);
+    EXPECT_FALSE(stats().Burning);
+    EXPECT_EQ(Count("enemies/bars/fire"), 0);
+}
+
+TEST_F(HeroDamage, FrostbiteHalvesItsSpeedForAWhile) {
+    PlayWith("DamageType: Ice, DebuffTime: 2");
+    Hit();
+    for (const float speed : {27.5f, 55.f}) {
+        Run(0.6f);
+        const float start = feet().x;
+        Tap(Key::D, 60);
+        EXPECT_NEAR(feet().x - start, speed, 0.1f);
+    }
+}
+
+TEST_F(HeroDamage, WindDrivesItOnAndForbidsCasting) {
+    Play();
+    stats().DEBUFF(HeroDebuff::Wind, 0, 2);
+    Run(0.5f);
+    EXPECT_NEAR(feet().x, 27.5f, 0.1f);
+    Tap(Key::K);
+    EXPECT_FALSE(hero().Attack);
+    Tap(Key::A);
+    Run(2);
+    EXPECT_LT(feet().x, -45);
+    EXPECT_EQ(clip(), "Idle");
+}
+
+TEST_F(HeroDamage, AShockHoldsItUntilItWearsOffOrASecondBoltStrikes) {
+    PlayWith("Damage: 10, DamageType: Lightning");
+    Hit();
+    Tap(Key::D, 140);
+    EXPECT_EQ(clip(), "Shocked");
+    EXPECT_EQ(feet().x, 0);
+    Run(0.3f);
+    EXPECT_EQ(clip(), "Idle");
+
+    Hit();
+    Run(1.1f);
+    Hit();
+    EXPECT_FALSE(stats().Shock);
+    EXPECT_EQ(clip(), "Recoil");
+}
+
+TEST_F(HeroDamage, DeathLeadsToTheGameOverOnceItLiesOnTheGround) {
+    const struct {
+        const char* push;
+        float from;
+        const char* clip;
+    } cases[] = {{"PushY: 0", 2, "Collapse"}, {"PushY: 60", 2, "OnBack"}, {"PushY: 60", -2, "OnFace"}};
+    for (const auto& death : cases) {
+        SCOPED_TRACE(death.clip);
+        PlayWith(fmt::format("Damage: 100, {}", death.push), death.from);
+        const SoundSource& music = *hero().camParent->Get<SoundSource>();
+        Hit();
+        EXPECT_FALSE(hero().isHeroControl);
+        EXPECT_FALSE(hero().CANV->HeroControlObj->active());
+        EXPECT_EQ(music.enabled(), !hero().OnGround);
+        EXPECT_TRUE(RunUntil([&] { return GameOver(); }, 4));
+        EXPECT_EQ(clip(), death.clip);
+        EXPECT_FALSE(music.enabled());
+    }
+}
+
+TEST_F(HeroDamage, BurningToDeathAsATornadoBringsItDown) {
+    game.store.SetInteger(keys::AddSpellEquip(1), static_cast<int>(Skill::TornadoForm));
+    Play();
+    Tap(Key::Space, 20);
+    Tap(Key::Digit1);
+    ASSERT_TRUE(RunUntil([&] { return hero().RB->gravityScale == 0; }, 1));
+    stats().DEBUFF(HeroDebuff::Burn, 100, 5);
+    EXPECT_TRUE(RunUntil([&] { return GameOver(); }, 4));
+    EXPECT_EQ(clip(), "OnBack");
+    EXPECT_TRUE(At("Hero/Rig").active());
+}
+
+}  // namespace
+}  // namespace ember
