@@ -5,6 +5,7 @@
 #include "enemies/common/EnemyHitbox.h"
 #include "engine/animation/AnimationMachine.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/content/Template.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Description.h"
@@ -37,6 +38,8 @@ void HeroController::Describe(Description& type) {
     type.Links(&Hero::HS);
     type.Required("canvasObject", &Hero::CANV);
     type.Required("camParent", &Hero::camParent);
+    type.Required("camAnimator", &Hero::camAnimator);
+    type.Required("music", &Hero::music);
     type.Required("camFollowObject", &Hero::camFollowObject);
     type.Required("centerHero", &Hero::centerHero);
     type.Required("OnGroundTrigger", &Hero::OnGroundTrigger);
@@ -120,7 +123,8 @@ void HeroController::DescribeOperations(Description& type) {
     type.Operation("SoundPlay", &Hero::SoundPlay);
 }
 
-void HeroController::OnLoad(Reader&) {
+void HeroController::OnLoad(Reader& reader) {
+    if (!DmgText->Get<Label>() || !GoldText->Get<Label>()) reader.node.Fail("a floating text needs a", "Label");
     RB = Get<Body>();
     Anim = Get<AnimationMachine>();
     HS = Get<HeroStats>();
@@ -156,7 +160,7 @@ void HeroController::OnFrame() {
     KeepBeam();
     KeepLanding();
     KeepStagger();
-    if (camShake.Expire(dt(), camShakeDuration)) camParent->Get<AnimationMachine>()->SetBool("Shake", false);
+    if (camShake.Expire(dt(), camShakeDuration)) camAnimator->SetBool("Shake", false);
     KeepSpells();
     if (StartRun && position().x >= StartPosX) EndRunIn();
     OfferDrop();
@@ -245,9 +249,8 @@ void HeroController::FollowCamera() {
 void HeroController::CAMSHAKE(float Strong, float Time) {
     camShake.Start();
     camShakeDuration = Time;
-    AnimationMachine& rig = *camParent->Get<AnimationMachine>();
-    rig.SetFloat("CamShakeStrong", Strong);
-    rig.SetBool("Shake", true);
+    camAnimator->SetFloat("CamShakeStrong", Strong);
+    camAnimator->SetBool("Shake", true);
 }
 
 void HeroController::STOP_ACTION(bool NoAttackStop, bool NoJumpAccelerationStop) {

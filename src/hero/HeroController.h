@@ -154,8 +154,10 @@ public:
     Ref<Object> DashEffectExpSpawn;
 
     // The camera.
-    /// The rig. Its `SoundSource` plays the music.
+    /// The rig, the machine that shakes it and the source of the level's music.
     Ref<Object> camParent;
+    Ref<AnimationMachine> camAnimator;
+    Ref<SoundSource> music;
     /// The point that the rig follows.
     Ref<Object> camFollowObject;
     bool camFollowOnHero = true;

@@ -98,7 +98,7 @@ void HeroController::KeepStagger() {
 void HeroController::GAME_OVER() {
     CANV->Get<AnimationMachine>()->SetBool("GameOver", true);
     SoundPlay(GameOverSound);
-    camParent->Get<SoundSource>()->SetEnabled(false);
+    music->SetEnabled(false);
 }
 
 void HeroController::Cry() { SoundPlay(StaggerSound[random().Integer(1, 4) - 1]); }

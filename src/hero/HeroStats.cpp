@@ -69,7 +69,12 @@ void HeroStats::Describe(Description& type) {
     type.Field("SpellDamageUpgradeMultiplier", &HeroStats::SpellDamageUpgradeMultiplier);
 }
 
-void HeroStats::OnLoad(Reader&) { HC = Get<HeroController>(); }
+void HeroStats::OnLoad(Reader& reader) {
+    for (const Template* scale : {EnemyFireScale, EnemyIceScale, EnemyLightningScale, EnemyWindScale}) {
+        if (!scale->Get<Slider>()) reader.node.Fail("an element's scale needs a", "Slider");
+    }
+    HC = Get<HeroController>();
+}
 
 void HeroStats::OnCreate() {
     LOAD_STATS();

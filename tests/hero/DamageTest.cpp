@@ -226,7 +226,7 @@ TEST_F(HeroDamage, DeathLeadsToTheGameOverOnceItLiesOnTheGround) {
     for (const auto& death : cases) {
         SCOPED_TRACE(death.clip);
         PlayWith(fmt::format("Damage: 100, {}", death.push), death.from);
-        const SoundSource& music = *hero().camParent->Get<SoundSource>();
+        const SoundSource& music = *hero().music;
         Hit();
         EXPECT_FALSE(hero().isHeroControl);
         EXPECT_FALSE(hero().CANV->HeroControlObj->active());

@@ -12,6 +12,11 @@ class HeroMovement : public testing::Test, public HeroStage {
 protected:
     using HeroStage::Run;
 
+    /// The floor ends at x = 10.
+    void PlayAtAnEdge(std::string_view children = {}) {
+        Play(children);
+        At("Floor").SetPosition({-990, 0, 0});
+    }
     /// Ticks until the hero stands again, and returns the greatest height on the way.
     float Land() {
         float highest = 0;
@@ -127,7 +132,7 @@ TEST_F(HeroMovement, FlipsOnceInTheAirAndLandsHardFromThatHeight) {
 
 TEST_F(HeroMovement, AJumpJustAfterAnEdgeKeepsTheAirJump) {
     for (const auto& [late, spent] : {std::pair{3, false}, std::pair{8, true}}) {
-        Play("Floor/: {at: [-990, 0]}");
+        PlayAtAnEdge();
         game.input.SetKey(Key::D, true);
         ASSERT_TRUE(RunUntil([&] { return !hero().OnGround; }));
         game.input.SetKey(Key::D, false);
@@ -139,8 +144,7 @@ TEST_F(HeroMovement, AJumpJustAfterAnEdgeKeepsTheAirJump) {
 }
 
 TEST_F(HeroMovement, CrossesSeamsAtFullSpeedAndFindsNoFootingOnAWall) {
-    Play(R"(Floor/: {at: [-990, 0]}
-Next: {at: [110, -10], tag: Ground, layer: Ground, Collider: {size: [200, 20]}}
+    PlayAtAnEdge(R"(Next: {at: [110, -10], tag: Ground, layer: Ground, Collider: {size: [200, 20]}}
 Wall: {at: [70, 100], tag: Ground, layer: Ground, Collider: {size: [20, 200]}})");
     game.input.SetKey(Key::D, true);
     Tick(40);
@@ -154,7 +158,7 @@ Wall: {at: [70, 100], tag: Ground, layer: Ground, Collider: {size: [20, 200]}})"
 
 TEST_F(HeroMovement, WhateverEdgeBearsItIsGround) {
     for (float overhang = 2; overhang < 2.8f; overhang += 0.02f) {
-        Play("Floor/: {at: [-990, 0]}");
+        PlayAtAnEdge();
         Place({10 + overhang, 3});
         Run(0.6f);
         EXPECT_EQ(hero().OnGround, feet().y > -1) << overhang;
