@@ -168,11 +168,11 @@ TEST_F(HeroMovement, WhateverEdgeBearsItIsGround) {
 TEST_F(HeroMovement, DashesOnAnyManaButNone) {
     Play();
     stats().SpendMana(100);
-    Tap(Pad::B);
+    Tap(At("Canvas/Controls/Dash"));
     EXPECT_FALSE(hero().Dash);
 
     stats().mana = 0.1f;
-    Tap(At("Canvas/Controls/Dash"));
+    Tap(Pad::B);
     EXPECT_EQ(clip(), "Dash");
     EXPECT_EQ(stats().mana, 0);
     Run(0.4f);
@@ -202,7 +202,7 @@ TEST_F(HeroMovement, JumpsUpThroughAPlatformAndDropsBackDown) {
     };
     for (const auto& dropDown : controls) {
         EXPECT_FALSE(drop.interactable);
-        Tap(Key::Space, 20);
+        Tap(At("Canvas/Controls/Jump"), 20);
         Land();
         EXPECT_NEAR(feet().y, 25, 0.6f);
         EXPECT_EQ(hero().currentPlatform.get(), &At("Ledge"));
