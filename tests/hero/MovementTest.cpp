@@ -176,7 +176,7 @@ TEST_F(HeroMovement, DashesOnAnyManaButNone) {
     EXPECT_EQ(clip(), "Dash");
     EXPECT_EQ(stats().mana, 0);
     Run(0.4f);
-    EXPECT_NEAR(feet().x, 32, 2);
+    EXPECT_NEAR(feet().x, 31, 2);
     EXPECT_EQ(clip(), "Idle");
     EXPECT_FALSE(hero().IFrames);
 }
