@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "HeroStage.h"
+#include "enemies/common/EnemyHitbox.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -247,6 +248,30 @@ TEST_F(HeroDamage, BurningToDeathAsATornadoBringsItDown) {
     EXPECT_TRUE(RunUntil([&] { return GameOver(); }, 4));
     EXPECT_EQ(clip(), "OnBack");
     EXPECT_TRUE(At("Hero/Rig").active());
+}
+
+TEST_F(HeroDamage, NoMixOfPressesAndHitsLeavesItStuck) {
+    constexpr Key kKeys[] = {Key::A, Key::D, Key::S, Key::Space, Key::LeftShift, Key::K, Key::L, Key::Digit1};
+    Random dice;
+    for (int spell = 1; spell <= 12; ++spell) {
+        game.store.SetInteger(keys::AddSpellEquip(1), spell);
+        PlayWith("Damage: 1, DebuffTime: 1");
+        hero().SkillCooldownDuration[0] = 0.5f;
+        auto& harm = At<EnemyHitbox>("Harm");
+        for (int round = 0; round < 10; ++round) {
+            Place({});
+            for (int tick = 0; tick < 120; ++tick) {
+                game.input.SetKey(kKeys[dice.Integer(0, std::size(kKeys))], dice.Integer(0, 2));
+                if (dice.Integer(0, 60) == 0) hero().CANV->MAIN_SPELL_EQUIP(dice.Integer(1, 5));
+                harm.DamageType = static_cast<EnemyHitbox::damageType>(dice.Integer(0, 5));
+                harm.PushY = 20 * dice.Integer(-1, 3);
+                dice.Integer(0, 60) == 0 ? Hit() : Tick();
+            }
+            game.input.ReleaseAll();
+            ASSERT_TRUE(RunUntil([&] { return clip() == "Idle"; }, 4)) << clip() << " with spell " << spell;
+            EXPECT_FALSE(hero().LockAnim || hero().IFrames || hero().Attack || hero().SkillUse);
+        }
+    }
 }
 
 }  // namespace
