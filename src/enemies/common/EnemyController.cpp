@@ -56,6 +56,7 @@ void EnemyController::OnCreate() {
     ANIM = Get<AnimationMachine>();
     RB = Get<Body>();
     SOUNDSOURCE = Get<SoundSource>();
+    rotateRight = object().right().x > 0;
 }
 
 void EnemyController::OnStart() {

@@ -1,5 +1,6 @@
 #include "enemies/EnemyStage.h"
 #include "enemies/common/WalkingEnemy.h"
+#include "enemies/common/kit/Kit.h"
 
 namespace ember {
 namespace {
@@ -117,6 +118,36 @@ TEST_F(WalkingEnemyTest, FeelsTheReturnAuraOnlyWhileItStandsInIt) {
     Tick(2);
     walker.ATTACK(1);
     EXPECT_EQ(walker.ES->health, health);
+}
+
+constexpr WalkerTraits kBrute{.gait = {.chargeSpeed = 2, .patience = 2}};
+
+/// A walker that charges and is flung at its death, and has nothing else of its own.
+class BruteCont final : public WalkingEnemy {
+public:
+    BruteCont() : WalkingEnemy(kBrute) {}
+
+private:
+    void ChooseAttack() override {}
+};
+
+TEST(WalkingEnemy, ChargesWhenItsPatienceEndsAndIsFlungAwayFromTheHero) {
+    EnemyStage stage({}, [](Registry& registry) { RegisterKind<BruteCont>(registry, "Brute"); });
+    stage.Open(
+        "Brute: {from: enemies/walker, at: [200, 0], kind: Brute, art: troll/warrior, size: [7, 15], health: 50, "
+        "touch: 0, AnimationMachine: {machine: enemies/walker}, "
+        "BruteCont: {speed: 20, cooldownDurationMin: 1, cooldownDurationMax: 1, DeadSound: troll_death}}");
+    BruteCont& brute = stage.The<BruteCont>();
+    brute.AGR();
+    stage.Run(3);
+    EXPECT_NEAR(brute.position().x, 200 - 2 * 20 - 40, 1.5f);
+    EXPECT_EQ(brute.ANIM->state(), "Charge");
+
+    stage.Hit(brute, 50);
+    ASSERT_TRUE(stage.RunUntil([&] { return !brute.enabled(); }, 1));
+    stage.Run(0.5f);
+    EXPECT_NEAR(brute.position().x, 155, 12);
+    EXPECT_EQ(brute.ANIM->state(), "DeadGround");
 }
 
 }  // namespace
