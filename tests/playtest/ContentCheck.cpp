@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/content/Content.h"
 #include "engine/core/Files.h"
 
-namespace ember {
+namespace ember::playtest {
 
 ContentFindings CheckContent(Content& content) {
     ContentFindings findings;
@@ -33,4 +32,4 @@ ContentFindings CheckContent(Content& content) {
     return findings;
 }
 
-}  // namespace ember
+}  // namespace ember::playtest

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace ember {
+#include "engine/content/Content.h"
 
-class Content;
+namespace ember::playtest {
 
 struct ContentFindings {
     std::vector<std::string> errors;
@@ -16,4 +16,4 @@ struct ContentFindings {
 /// Loads every listed scene, and so all that they reach, and parses the YAML files that they don't.
 ContentFindings CheckContent(Content& content);
 
-}  // namespace ember
+}  // namespace ember::playtest

@@ -5,8 +5,9 @@
 #include "engine/physics/Shape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
+#include "hero/HeroController.h"
 
-namespace ember {
+namespace ember::playtest {
 namespace {
 
 /// The box around a scene's ground, with room above it for any jump.
@@ -64,11 +65,13 @@ void Monkey::Inspect() {
     sceneLoads_ = game_.scenes.loads();
     game_.scene().root().ForEach([this](const Object& object) {
         const Vec3 at = object.position();
-        const bool lost = object.Is("Hero") && !level_.Contains(at);
+        // The run-out goes on for as long as the end screen shows.
+        const auto* hero = object.Is("Hero") ? object.Get<HeroController>() : nullptr;
+        const bool lost = hero && !hero->EndRun && !level_.Contains(at);
         if (!lost && std::isfinite(at.x + at.y + at.z)) return;
         throw std::runtime_error(
             fmt::format("{}: '{}' is outside the level, at ({}, {})", game_.scenes.name(), object.name(), at.x, at.y));
     });
 }
 
-}  // namespace ember
+}  // namespace ember::playtest

@@ -3,7 +3,7 @@
 #include "engine/Game.h"
 #include "playtest/Pilot.h"
 
-namespace ember {
+namespace ember::playtest {
 
 /// Presses keys, buttons and the screen at random, and throws when the game is in a state that must never be.
 class Monkey final : public Pilot {
@@ -27,4 +27,4 @@ private:
     Box level_;
 };
 
-}  // namespace ember
+}  // namespace ember::playtest

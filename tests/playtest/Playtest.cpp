@@ -4,9 +4,12 @@
 
 #include <charconv>
 
+#include "hero/HeroStats.h"
+#include "playtest/AutoPilot.h"
+#include "playtest/Campaign.h"
 #include "playtest/Monkey.h"
 
-namespace ember {
+namespace ember::playtest {
 namespace {
 
 constexpr double kSceneSeconds = 300;
@@ -46,9 +49,14 @@ Playtest::Playtest(Content& content, const Plan& plan)
     : plan_(plan), game_(content, {.seed = plan.seed, .saveFolder = plan.saveFolder}) {
     for (const std::string& key : plan.keys) Put(game_.store, key);
     game_.observer = this;
-    game_.scenes.Load(plan.scene);
+    plan.scene.empty() ? game_.scenes.Load(0) : game_.scenes.Load(plan.scene);
     Measure([this] { game_.scenes.ApplyRequest(); });
     if (plan.pilot == PilotKind::Monkey) pilot_ = std::make_unique<Monkey>(game_, plan.seed);
+    if (plan.pilot == PilotKind::Campaign) pilot_ = std::make_unique<Campaign>(game_);
+    if (plan.pilot == PilotKind::Auto && hero_) {
+        const std::string route = plan.route.empty() ? RouteFile(plan.scene) : plan.route;
+        pilot_ = std::make_unique<AutoPilot>(game_, ReadRoute(route, game_.scene()));
+    }
 }
 
 bool Playtest::Tick() {
@@ -75,12 +83,22 @@ void Playtest::Measure(const std::function<void()>& work) {
     const float microseconds = std::chrono::duration<float, std::micro>(Clock::now() - start).count();
     if (game_.scenes.loads() == loads) return tickMicroseconds_.push_back(microseconds);
     report_.loadMilliseconds = std::max(report_.loadMilliseconds, microseconds / 1000.);
+    hero_ = FindHero(game_.scene());
 }
 
 void Playtest::Judge() {
     report_.gameSeconds = static_cast<double>(ticks_) / Round(1 / Time::kStep);
     report_.peakObjects = std::max(report_.peakObjects, game_.scene().objectCount());
-    if (report_.gameSeconds >= plan_.seconds.value_or(kSceneSeconds)) report_.outcome = "timeout";
+    const bool campaign = plan_.pilot == PilotKind::Campaign;
+    const bool late = report_.gameSeconds >= plan_.seconds.value_or(campaign ? INFINITY : kSceneSeconds);
+    const bool over = late || (pilot_ && pilot_->GaveUp());
+    if (over) report_.outcome = "timeout";
+    if (!hero_) return;
+    report_.gold = hero_->HS->Gold;
+    report_.deaths += !std::exchange(dead_, hero_->Dead) && hero_->Dead;
+    if (plan_.pilot == PilotKind::Monkey) return;
+    if (hero_->Dead && (over || !campaign)) report_.outcome = "died";
+    if (campaign ? HasWonTheGame(*hero_) : HasWon(*hero_)) report_.outcome = "finished";
 }
 
 void Playtest::OnStart(std::string_view componentType) {
@@ -93,4 +111,4 @@ void Playtest::OnCall(std::string_view label) {
     ++event->second;
 }
 
-}  // namespace ember
+}  // namespace ember::playtest

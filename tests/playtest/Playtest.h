@@ -7,12 +7,13 @@
 #include "playtest/Pilot.h"
 #include "playtest/Report.h"
 
-namespace ember {
+namespace ember::playtest {
 
-enum class PilotKind { Idle, Monkey, Auto };
+enum class PilotKind { Idle, Monkey, Auto, Campaign };
 
 /// What to play, and how.
 struct Plan {
+    /// The first of the list if empty.
     std::string scene;
     PilotKind pilot = PilotKind::Idle;
     uint64_t seed = 0;
@@ -20,6 +21,8 @@ struct Plan {
     std::vector<std::string> keys;
     /// The most game time to play.
     std::optional<double> seconds;
+    /// The auto pilot's route file, if it isn't the one named after the scene.
+    std::string route;
     /// Where to keep the store; empty to keep it in memory.
     std::string saveFolder;
 };
@@ -51,8 +54,10 @@ private:
     Clock::time_point began_ = Clock::now();
     std::vector<float> tickMicroseconds_;
     int64_t ticks_ = 0;
+    Ref<HeroController> hero_;
+    bool dead_ = false;
     Game game_;
     std::unique_ptr<Pilot> pilot_;
 };
 
-}  // namespace ember
+}  // namespace ember::playtest

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-namespace ember {
+namespace ember::playtest {
 
 std::string Report::Json() const {
     const auto rounded = [](double value) { return std::round(value * 100) / 100; };
@@ -25,4 +25,4 @@ std::string Report::Json() const {
     return json.dump();
 }
 
-}  // namespace ember
+}  // namespace ember::playtest

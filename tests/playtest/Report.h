@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-namespace ember {
+namespace ember::playtest {
 
 /// What came of a playtest.
 struct Report {
@@ -35,4 +35,4 @@ struct Report {
     std::string Json() const;
 };
 
-}  // namespace ember
+}  // namespace ember::playtest

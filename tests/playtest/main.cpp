@@ -9,7 +9,7 @@
 #include "playtest/ContentCheck.h"
 #include "playtest/Playtest.h"
 
-namespace ember {
+namespace ember::playtest {
 namespace {
 
 struct Options {
@@ -25,10 +25,15 @@ void Describe(CLI::App& app, Options& options) {
     task.add_flag("--check", options.check, "Load every content file, and name the ones nothing uses");
     task.add_option("--scene", plan.scene, "Play one scene, until it is finished or the hero has died");
 
+    task.add_flag_callback(
+        "--campaign", [&plan] { plan.pilot = PilotKind::Campaign; }, "Play from the main menu to the last end screen");
+
     const std::map<std::string, PilotKind> pilots{
         {"idle", PilotKind::Idle}, {"monkey", PilotKind::Monkey}, {"auto", PilotKind::Auto}};
     const auto choosePilot = [&plan, pilots](const std::string& name) { plan.pilot = pilots.at(name); };
-    app.add_option_function<std::string>("--pilot", choosePilot, "Who plays")->check(CLI::IsMember(pilots));
+    app.add_option_function<std::string>("--pilot", choosePilot, "Who plays")
+        ->check(CLI::IsMember(pilots))
+        ->excludes(task.get_option("--campaign"));
     app.add_option("--seed", plan.seed, "Of the game's random source and the monkey's");
     app.add_option("--key", plan.keys, "NAME=VALUE, put into the store first (a real if it has a point)");
     app.add_option("--seconds", plan.seconds, "Most game time to play")->check(CLI::NonNegativeNumber);
@@ -55,20 +60,22 @@ int Run(const Options& options) {
     Playtest playtest(content, options.plan);
     Report report = playtest.Play();
     if (!options.shot.empty()) report.drawCalls = Screenshot(playtest.game(), options.shot);
+    if (const Pilot* pilot = playtest.pilot(); pilot && !pilot->Account().empty())
+        fmt::print(stderr, "{}\n", pilot->Account());
     fmt::print("{}\n", report.Json());
     return EXIT_SUCCESS;
 }
 
 }  // namespace
-}  // namespace ember
+}  // namespace ember::playtest
 
 int main(int argc, char** argv) {
     CLI::App app("Plays Emberwake without a window, as fast as it can.");
-    ember::Options options;
-    ember::Describe(app, options);
+    ember::playtest::Options options;
+    ember::playtest::Describe(app, options);
     CLI11_PARSE(app, argc, argv);
     try {
-        return ember::Run(options);
+        return ember::playtest::Run(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

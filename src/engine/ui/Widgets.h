@@ -24,6 +24,8 @@ public:
     void Select(Object* object);
     /// Where on the screen canvas the pointer is whose event is being delivered.
     Vec2 pointer() const { return pointer_; }
+    /// Whether it shows, with no modal widget over it.
+    bool IsUncovered(const Widget& widget) const;
 
 private:
     friend class Widget;
@@ -40,7 +42,6 @@ private:
     void Remove(Widget& widget) { std::erase(showing_, &widget); }
     /// Those from the topmost modal one on.
     std::span<Widget* const> Uncovered() const;
-    bool IsUncovered(const Widget& widget) const;
     bool IsUsable(const Widget& widget) const { return widget.interactable && IsUncovered(widget); }
     void Deliver(const Calls& calls);
     void Change(Slider& slider, float value);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "playtest/AutoPilot.h"
+
+namespace ember::playtest {
+
+/// Gets buttons pressed, wherever they are: it walks to the sign or opens the panels that lead to one, backs out of
+/// those that cover it, and taps it.
+class Menus {
+public:
+    /// A button, known by a call that it makes.
+    struct Wish {
+        /// The end of the call's label, as in "LOAD_LEVEL(7)".
+        std::string call;
+        /// What the call goes to, if that matters.
+        const Linkable* target = nullptr;
+    };
+
+    explicit Menus(Game& game) : game_(game) {}
+
+    /// Feeds one tick's input. False if no button makes that call, or none can be got to now.
+    bool Pursue(const Wish& wish);
+
+private:
+    std::vector<const Button*> Making(const std::function<bool(const Call&)>& test) const;
+    const Button* FirstOnTheWayTo(const std::vector<const Button*>& buttons, int depth) const;
+    bool WalkTo(const Button& button);
+
+    Game& game_;
+    int pause_ = 0;
+    Ref<Object> sign_;
+    std::unique_ptr<AutoPilot> walker_;
+};
+
+}  // namespace ember::playtest
