@@ -9,6 +9,7 @@ namespace ember {
 
 void CanvasScript::DescribeNavigation(Description& type) {
     using Self = CanvasScript;
+    type.Field("NextSelectButton", &Self::NextSelectButton);
     type.Field("NavigationButtonsOff", &Self::NavigationButtonsOff);
     type.Field("EndLevelObj", &Self::EndLevelObj);
     type.Field("GameOverObj", &Self::GameOverObj);

@@ -1,5 +1,7 @@
 #include "shell/CanvasScript.h"
 
+#include <algorithm>
+
 #include "engine/animation/AnimationMachine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundSource.h"
@@ -61,11 +63,12 @@ void CanvasScript::Describe(Description& type) {
     DescribeNavigation(type);
 }
 
-// The main menu must set the difficulty chooser, and every other scene all the rest.
+// The main menu must set its own fields, and every other scene all the rest.
 void CanvasScript::OnLoad(Reader& reader) {
+    constexpr std::string_view kOfMenu[] = {"InMenu", "NextSelectButton", "DifficultyLevelChooseStartObj",
+                                            "StandartDifficultyButton"};
     for (const FieldInfo& field : type().fields) {
-        const bool ofMenu = field.name == "InMenu" || field.name == "DifficultyLevelChooseStartObj" ||
-                            field.name == "StandartDifficultyButton";
+        const bool ofMenu = std::ranges::count(kOfMenu, field.name) > 0;
         const Node* entry = reader.node.Find(field.name);
         if (ofMenu == InMenu && (!entry || entry->null())) reader.node.Fail("CanvasScript needs its field", field.name);
     }
