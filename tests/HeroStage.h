@@ -21,13 +21,14 @@ public:
     }
     /// The same scene, at its first instant.
     void BeginRunIn(std::string_view children = {}) {
-        std::string yaml =
-            "from: play\nchildren:\n"
-            "  Floor: {tag: Ground, layer: Ground, Collider: {size: [2000, 20], offset: [0, -10]}}\n  ";
-        for (const char letter : children) yaml += letter == '\n' ? "\n  " : std::string(1, letter);
-        Begin(yaml);
-        hero_ = The<HeroController>();
+        Begin(
+            "from: play\nchildren:\n  Floor: {tag: Ground, layer: Ground, Collider: {size: [2000, 20], offset: [0, "
+            "-10]}}" +
+            Indented(children));
+        FindHero();
     }
+    /// For a scene that was begun in another way.
+    void FindHero() { hero_ = The<HeroController>(); }
     void Place(Vec2 feet) { hero().object().SetPosition(Flat(feet)); }
 
     HeroController& hero() const { return *hero_; }
@@ -35,6 +36,14 @@ public:
     Vec2 feet() const { return hero().position(); }
     /// The name of the hero's clip.
     std::string_view clip() const { return hero().Anim->state(); }
+
+protected:
+    /// Each line on a new line, one level in.
+    static std::string Indented(std::string_view lines) {
+        std::string indented = "\n  ";
+        for (const char letter : lines) indented += letter == '\n' ? "\n  " : std::string(1, letter);
+        return indented;
+    }
 
 private:
     Ref<HeroController> hero_;
