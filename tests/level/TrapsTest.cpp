@@ -96,7 +96,9 @@ TEST_F(Trapped, TheBoulderFollowsItsMarksAndStopsHarmless) {
     Play(
         "It: {from: level/boulder, at: [30, 40], to: [200, -40]}\nStep: {from: level/boulder_step, at: [100, 40], "
         "drop: 40}");
-    RunTo(300);
+    Place({92, 40});
+    Tick(2);
+    Place({300, 0});
     const BigBoulder& boulder = The<BigBoulder>();
     ASSERT_TRUE(RunUntil([&] { return !boulder.Move; }));
     EXPECT_NEAR(boulder.position().x, 230, 1);

@@ -64,6 +64,9 @@ class Solver::Rules final : public b2ContactListener {
         const bool grazing = a.radius == 0 && b.radius == 0 && Shared(now(a), now(b), wall) < kSeam;
         contact->SetEnabled(!grazing && Stops(a, b, normal) && Stops(b, a, -normal));
         contact->SetFriction(wall ? 0 : b2MixFriction(a.friction, b.friction));
+        // A travelling platform's twin has no velocity, so bounces on one that sinks would never die down.
+        const auto travels = [](const Collider& c) { return !Simulated(c) && c.placed_.min != c.before_.min; };
+        contact->SetRestitution(travels(a) || travels(b) ? 0 : b2MixRestitution(a.bounce, b.bounce));
     }
 };
 
@@ -97,8 +100,10 @@ bool Solver::Thin(const Collider& collider) { return collider.oneWay_ && collide
 // Whether `one`, which may be a one-way platform, stops `other`, which lies along `normal` from it.
 bool Solver::Stops(const Collider& one, const Collider& other, Vec2 normal) {
     if (!Thin(one) || !other.body_) return true;
+    // A rising platform also catches what rises more slowly.
+    const float rise = std::max(one.placed_.max.y - one.before_.max.y, 0.f) / Time::kStep;
     return normal.y > kFloor && other.before_.min.y >= one.before_.max.y - kLandingSlack &&
-           other.body_->velocity.y <= kStillSpeed && !other.body_->dropThrough;
+           other.body_->velocity.y <= rise + kStillSpeed && !other.body_->dropThrough;
 }
 
 void Solver::BeginStep() {
