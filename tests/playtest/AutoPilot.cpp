@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kSecond = 60;
 /// How far about the hero things are taken into account, and how far enemies are fought unless they bar the way.
-constexpr Vec2 kNear{200, 150};
+constexpr Vec2 kNear{220, 420};
 constexpr Vec2 kSight{72, 55};
 /// Casting stops under the first share of the mana, and resumes at the second.
 constexpr Range kManaReserve{0.15f, 0.6f};
@@ -49,6 +49,7 @@ void AutoPilot::Act() {
             (phantom.ground && way_.TimeLeft(phantom) >= WayFinder::kNowhere && ticks_ % 15 == 0))
             way_.Survey(level, phantom);
         world_ = level.Within(Grown(phantom.box(), kNear));
+        std::ranges::stable_sort(world_.coins, {}, [&](const Box& coin) { return Distance(coin, phantom.feet); });
         if (intent_.lastTimeLeft >= WayFinder::kCutOff || hero_->BossLevel) world_.foes = level.foes;
         Decide(Phantom::Of(*hero_, world_, held_, dashAge_ - 1));
     }
@@ -80,6 +81,7 @@ void AutoPilot::Decide(const Phantom& phantom) {
     if (move_ && move_->IsOver(phantom, world_)) move_.reset();
     const Tactics::Choice choice = Tactics(world_, phantom, hunting ? hunt_ : way_, intent).Choose(move_);
     move_ = choice.move;
+    if (choice.shot || hunting || risk_ > 0) duel_.lastShot = ticks_;
     risk_ = choice.risk;
 }
 
@@ -103,6 +105,8 @@ void AutoPilot::FollowRoute(const Phantom& phantom) {
         leastTimeLeft_ = intent_.lastTimeLeft;
         lastProgress_ = ticks_;
     }
+    const int stalled = ticks_ - lastProgress_;
+    if (stalled > 0 && stalled % (5 * kSecond) == 0) way_.Doubt(phantom);
 }
 
 bool AutoPilot::IsInSight(const Foe& foe, const Phantom& phantom) const {
@@ -128,10 +132,10 @@ const Foe* AutoPilot::PickFoe(const Phantom& phantom, bool cornered) {
     if (!pick) return nullptr;
 
     const float health = pick->stats->health;
-    if (pick->object.get() != duel_.foe.get()) duel_ = {pick->object, health, ticks_};
+    if (pick->object.get() != duel_.foe.get()) duel_ = {pick->object, health, ticks_, ticks_};
     if (health < std::exchange(duel_.health, health)) lastProgress_ = duel_.lastHit = ticks_;
-    if (ticks_ - duel_.lastHit > 6 * kSecond) {
-        shunnedUntil_[pick->object->serial()] = ticks_ + (cornered ? 2 : 8) * kSecond;
+    if (ticks_ - duel_.lastHit > 6 * kSecond || ticks_ - duel_.lastShot > 2 * kSecond) {
+        shunnedUntil_[pick->object->serial()] = ticks_ + (cornered ? 2 : 4) * kSecond;
         duel_ = {};
     }
     return pick;

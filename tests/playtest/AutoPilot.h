@@ -22,7 +22,7 @@ private:
     struct Duel {
         Ref<Object> foe;
         float health = 0;
-        int lastHit = 0;
+        int lastHit = 0, lastShot = 0;
     };
 
     void Decide(const Phantom& phantom);

@@ -18,7 +18,12 @@ constexpr int kStagger = 12;
 constexpr int kCast = 16;
 constexpr int kHardLanding = 18;
 
+constexpr int kSwerve = 14;
+/// The second jump gains the most height at the top of the first, and the most distance near its end.
+constexpr int kTop = 42, kLate = 70;
+
 constexpr float kDropSpeed = 45;
+constexpr float kFrozenPace = 0.5f;
 constexpr float kHardLandingSpeed = 150;
 /// Boxes that share less than this slide past each other.
 constexpr float kGraze = 0.3f;
@@ -36,9 +41,10 @@ bool Shares(const Box& one, const Box& other, int axis) {
 Phantom Phantom::Of(const HeroController& hero, const Surroundings& world, Controls held, int dashAge, int tick) {
     Phantom phantom{
         .size = hero.Get<Collider>()->size,
-        .speed = hero.speed * hero.speedMultiplier,
+        .speed = hero.speed,
         .jumpSpeed = hero.jumpForce,
-        .dashSpeed = hero.DashForce * hero.speedMultiplier,
+        .dashSpeed = hero.DashForce,
+        .pace = hero.speedMultiplier,
         .tick = tick,
         .feet = hero.position(),
         .velocity = hero.RB->velocity,
@@ -75,18 +81,21 @@ void Phantom::Step(Controls controls, const Surroundings& world) {
     MoveUp(drift.y + velocity.y * Time::kStep, world);
 
     if (holdLeft > 0) velocity = {0, jumpSpeed};
-    if (dashing()) velocity = {dashSpeed * static_cast<float>(facing) * (dashLeft > 1 ? 1 : ground ? 0 : 1 / 3.f), 0};
+    if (dashing())
+        velocity = {dashSpeed * pace * static_cast<float>(facing) * (dashLeft > 1 ? 1 : ground ? 0 : 1 / 3.f), 0};
     for (int* left : {&holdLeft, &dashLeft, &dropLeft, &lockLeft, &rootLeft, &safeLeft}) *left -= *left > 0;
     Obey(controls);
 }
 
 /// The speed of running and of the wind, neither of which is part of the velocity.
-Vec2 Phantom::Drift(const Surroundings& world) const {
+Vec2 Phantom::Drift(const Surroundings& world) {
     const bool stuck = lockLeft > 0 || (ground && rootLeft > 0);
-    const float run = stuck ? 0 : speed * static_cast<float>(windblown ? facing : held.run);
+    const float run = stuck ? 0 : speed * pace * static_cast<float>(windblown ? facing : held.run);
     Vec2 push{};
     for (const Wind& wind : world.winds) {
-        if (wind.box.Overlaps(box())) push += wind.push;
+        if (!wind.box.Overlaps(box())) continue;
+        push += wind.push;
+        if (wind.freezing) pace = kFrozenPace;
     }
     return push + Vec2{run, 0};
 }
@@ -146,17 +155,22 @@ void Phantom::Obey(Controls controls) {
         holdLeft = rootLeft = 0;
         dashLeft = kDash;
         lockLeft = kDash + (ground ? kDashRecovery : 0);
-        velocity = {dashSpeed * static_cast<float>(facing), 0};
+        velocity = {dashSpeed * pace * static_cast<float>(facing), 0};
     }
 }
 
 float Style::effort() const {
-    return (hold > 0 ? 0.1f : 0) + (againAt != kNever ? 0.4f : 0) + (dashAt == kNever ? 0 : dashAt == 0 ? 0.3f : 2);
+    return (hold > 0 ? 0.1f : 0) + (swerve != 0 ? 0.5f : 0) +
+           (againAt == kNever ? 0
+            : againAt < kLate ? 0.4f
+                              : 3) +
+           (dashAt == kNever ? 0
+            : dashAt == 0    ? 0.3f
+                             : 4);
 }
 
 std::span<const Style> Leaps() {
-    // The second jump gains the most height at the top of the first, and the most distance near its end.
-    constexpr int kFull = Style::kFullHold, kTop = 42, kLate = 70;
+    constexpr int kFull = Style::kFullHold;
     static constexpr Style kLeaps[] = {
         {},
         {.hold = 1, .drop = true},
@@ -170,6 +184,10 @@ std::span<const Style> Leaps() {
         {.hold = kFull, .againAt = kTop},
         {.hold = kFull, .againAt = kTop, .riseFirst = true},
         {.hold = kFull, .againAt = kLate},
+        {.swerve = -1},
+        {.swerve = 1},
+        {.hold = kFull, .againAt = kTop, .riseFirst = true, .swerve = -1},
+        {.hold = kFull, .againAt = kTop, .riseFirst = true, .swerve = 1},
         {.hold = 2, .dashAt = 24},
         {.hold = kFull, .againAt = kTop + 10, .dashAt = 2 * kTop + 10},
     };
@@ -187,12 +205,13 @@ Controls Move::Next(const Phantom& hero, const Surroundings& world) {
     const int now = age++;
     const Vec2 to = aim.At(world, hero.tick) - hero.feet;
     // What is held now still moves the hero for a tick.
-    const float left = to.x - static_cast<float>(hero.held.run) * hero.speed * Time::kStep;
+    const float left = to.x - static_cast<float>(hero.held.run) * hero.speed * hero.pace * Time::kStep;
     const bool rising = style.riseFirst && to.y > 0 && (now <= std::max(style.againAt, 0) || hero.velocity.y > 0);
+    int run = left > 0 ? 1 : -1;
+    if (rising || std::abs(left) < 0.6f * kNearEnough) run = 0;
+    if (style.swerve != 0 && now < kSwerve) run = style.swerve;
     return {
-        .run = rising || std::abs(left) < kNearEnough / 2 + 0.1f ? 0
-               : left > 0                                        ? 1
-                                                                 : -1,
+        .run = run,
         .jump = now < style.hold || (now >= style.againAt && now < style.againAt + Style::kFullHold),
         .dash = now == style.dashAt,
         .down = style.drop && now == 0,

@@ -27,6 +27,8 @@ struct Phantom {
 
     Vec2 size{};
     float speed = 0, jumpSpeed = 0, dashSpeed = 0;
+    /// The factor of running and dashing.
+    float pace = 1;
 
     /// Ticks since the surroundings were seen.
     int tick = 0;
@@ -44,7 +46,7 @@ struct Phantom {
     int holdLeft = 0, dashLeft = 0, dropLeft = 0, lockLeft = 0, rootLeft = 0, safeLeft = 0;
 
 private:
-    Vec2 Drift(const Surroundings& world) const;
+    Vec2 Drift(const Surroundings& world);
     void MoveAcross(float shift, const Surroundings& world);
     void MoveUp(float shift, const Surroundings& world);
     void Obey(Controls controls);
@@ -63,6 +65,8 @@ struct Style {
     bool drop = false;
     /// Goes straight up until it is as high as its aim, so as to clear an overhang.
     bool riseFirst = false;
+    /// First steps out to the left (-1) or the right (1), to get round a ledge that is straight above or underfoot.
+    int swerve = 0;
 
     /// What a player would rather spend, in seconds, than do this.
     float effort() const;

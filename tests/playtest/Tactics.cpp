@@ -1,6 +1,8 @@
 #include "playtest/Tactics.h"
 
 #include <algorithm>
+#include <bitset>
+#include <ranges>
 
 namespace ember::playtest {
 namespace {
@@ -12,8 +14,12 @@ constexpr int kFull = Style::kFullHold;
 constexpr Range kSpellRange{3, 62};
 constexpr Range kGoodRange{30, 50};
 constexpr float kCastHeight = 6;
+constexpr float kCommonLeap = 70;
 /// An enemy is expected to keep its course for this many ticks.
 constexpr int kForesight = 20;
+
+/// The nearest so many count.
+constexpr size_t kCoinsInMind = 16;
 
 // In seconds.
 constexpr float kHit = 8;
@@ -53,7 +59,9 @@ void Tactics::ConsiderTheWay() {
     const WayFinder::Advice advice = way_.Advise(hero_);
     Consider({advice.walkTo});
     const bool atBrink = std::abs(advice.walkTo.At(world_, 0).x - hero_.feet.x) < 4;
-    if (atBrink || hero_.ground->rail || hero_.ground->crumbles) {
+    const bool due = !advice.leapTo.empty() &&
+                     std::abs(advice.leapTo[0].At(world_, kHorizon).x - hero_.feet.x) < advice.gap + kCommonLeap / 2;
+    if (due && (atBrink || hero_.ground->rail || hero_.ground->crumbles)) {
         for (const Aim& aim : advice.leapTo) {
             for (const Style& style : Leaps()) Consider({aim, style});
         }
@@ -72,11 +80,9 @@ void Tactics::ConsiderFighting() {
 }
 
 void Tactics::ConsiderCoins() {
-    std::vector<Box> coins = world_.coins;
-    std::ranges::stable_sort(coins, {}, [this](const Box& coin) { return glm::distance(coin.center(), hero_.feet); });
-    coins.resize(std::min<size_t>(coins.size(), 3));
-    for (const Box& coin : coins) {
+    for (const Box& coin : world_.coins | std::views::take(4)) {
         const Vec2 to = coin.center() - hero_.feet;
+        if (std::abs(to.y) > 60) continue;
         Consider({Beside(to.x)});
         if (to.y < hero_.size.y || std::abs(to.x) > 40) continue;
         for (const int hold : {2, 10, kFull}) Consider({Beside(to.x), {hold}});
@@ -91,7 +97,9 @@ void Tactics::ConsiderLedges(bool movingOnly) {
         const Box now = ground.At(0);
         const float inset = std::min(kInset, now.size().x / 2);
         const Vec2 place{std::clamp(hero_.feet.x, now.min.x + inset, now.max.x - inset), now.max.y};
-        if (std::abs(place.x - hero_.feet.x) > 120 || std::abs(place.y - hero_.feet.y) > 90) continue;
+        if (std::abs(place.x - hero_.feet.x) > (hero_.ground ? 1 : 2) * kCommonLeap ||
+            std::abs(place.y - hero_.feet.y) > 90)
+            continue;
         const Aim aim{ground.rail ? ground.object : nullptr, place + ground.box.min - now.min};
         if (!hero_.ground) {
             ConsiderEscapes(aim);
@@ -113,7 +121,7 @@ void Tactics::Consider(const Move& move, float bonus) {
     Phantom phantom = hero_;
     Move played = move;
     float hurt = 0, unease = 0, gain = 0;
-    uint64_t coins = 0;
+    std::bitset<kCoinsInMind> coins;
     int busy = 0;
     for (bool over = false; phantom.tick < (over ? kHorizon : kLongestMove);) {
         const Vec2 before = phantom.feet;
@@ -128,12 +136,11 @@ void Tactics::Consider(const Move& move, float bonus) {
         if (danger >= kDeath) hurt = kDeath;
         if (danger >= kHit) hurt = std::max(hurt, kHit * certainty * intent_.care);
         if (danger < kHit && phantom.tick <= kHorizon) unease += danger * intent_.care;
-        for (size_t i = 0; i < std::min<size_t>(world_.coins.size(), 64); ++i) {
-            if (intent_.foe || (coins >> i & 1) || !world_.coins[i].Overlaps(Grown(phantom.box(), Vec2(-0.5f))))
-                continue;
+        for (size_t i = 0; i < std::min<size_t>(world_.coins.size(), kCoinsInMind); ++i) {
+            if (intent_.foe || coins[i] || !world_.coins[i].Overlaps(Grown(phantom.box(), Vec2(-0.5f)))) continue;
             gain +=
-                intent_.care * (coins == 0 && !world_.chase ? kFirstCoin - Seconds(phantom.tick) / 2 : kFurtherCoin);
-            coins |= uint64_t{1} << i;
+                intent_.care * (coins.none() && !world_.chase ? kFirstCoin - Seconds(phantom.tick) / 2 : kFurtherCoin);
+            coins.set(i);
         }
         const bool canCast = phantom.lockLeft == 0 && (!phantom.ground || phantom.held.run == 0);
         if (intent_.foe && canCast && phantom.tick <= kHorizon &&
@@ -150,7 +157,8 @@ void Tactics::Consider(const Move& move, float bonus) {
     const bool setBack = !hero_.ground && !intent_.foe && worth > intent_.haste * intent_.lastTimeLeft + 2;
     threatened_ |= hurt > 0;
     if (cost < best_.cost)
-        best_ = {move, cost, hurt + fall + (unease > kShotTick * 10 ? unease : 0) + (setBack ? 1 : 0)};
+        best_ = {move, cost, hurt + fall + (unease > kShotTick * 10 ? unease : 0) + (setBack ? 1 : 0),
+                 intent_.foe && gain > 0};
 }
 
 float Tactics::Danger(const Phantom& phantom) const {

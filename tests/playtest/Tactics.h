@@ -16,6 +16,8 @@ public:
         float cost = INFINITY;
         /// The part of the cost that is for being hurt or falling.
         float risk = 0;
+        /// It gives a chance to cast at the foe.
+        bool shot = false;
     };
 
     struct Intent {
@@ -28,6 +30,7 @@ public:
         float lastTimeLeft = 0;
     };
 
+    /// The coins of `world` must be in order, nearest first.
     Tactics(const Surroundings& world, const Phantom& hero, const WayFinder& way, const Intent& intent)
         : world_(world), hero_(hero), way_(way), intent_(intent) {}
 

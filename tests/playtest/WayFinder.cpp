@@ -187,7 +187,7 @@ float WayFinder::LeastTime(const Foothold& from, const Foothold& to) const {
            (ground.rail ? kBoardingSeconds : 0) + (ground.crumbles ? 0.5f : 0);
 }
 
-float WayFinder::Crossing(int from, int to) {
+float& WayFinder::Crossing(int from, int to) {
     const auto [entry, fresh] = crossings_.try_emplace(int64_t{from} << 32 | to);
     if (fresh) entry->second = LeastTime(footholds_[from], footholds_[to]) + Try(footholds_[from], footholds_[to]);
     return entry->second;
@@ -205,11 +205,13 @@ float WayFinder::Try(const Foothold& from, const Foothold& to) const {
     }
     for (const Style& style : Leaps()) {
         if (style.drop && (span.max.y == to.place.y || !ledges_[from.ledge].ground.thin)) continue;
+        if (style.swerve != 0 && (!from.brink || span.size().x > 3 * kSpacing)) continue;
         if (style.riseFirst && span.min.y == to.place.y) continue;
         Phantom phantom = model_;
         phantom.feet = from.place;
-        if (Reaches(phantom, {{.place = to.place}, style}, near))
-            return style.effort() + Seconds(phantom.tick) * (style.hold > 0 ? 0.5f : 0.1f);
+        if (!Reaches(phantom, {{.place = to.place}, style}, near)) continue;
+        const float delay = std::max(0.f, Seconds(phantom.tick - 2) - span.size().x / model_.speed);
+        return style.effort() + delay + (style.hold > 0 ? 0.3f : 0);
     }
     return kNowhere;
 }
@@ -254,9 +256,19 @@ WayFinder::Advice WayFinder::Advise(const Phantom& hero) const {
         advice.walkTo = AimAt(brink);
     }
     if (const int landing = footholds_[brink].next; landing != kNone && !IsWalk(brink)) {
+        advice.gap = std::abs(footholds_[landing].place.x - footholds_[brink].place.x);
         advice.leapTo = {AimAt(landing), AimAt(WalkFrom(landing, kLookAhead / 2))};
     }
     return advice;
+}
+
+void WayFinder::Doubt(const Phantom& hero) {
+    const int here = Locate(hero).first;
+    const int brink = here == kNone ? kNone : WalkFrom(here, kSpacing);
+    if (brink == kNone || footholds_[brink].next == kNone || IsWalk(brink) || hero.ground->rail) return;
+    if (ledges_[footholds_[footholds_[brink].next].ledge].ground.rail) return;  // It may just be slow in coming.
+    Crossing(brink, footholds_[brink].next) += kBoardingSeconds;
+    Spread();
 }
 
 bool WayFinder::IsWalk(int from) const {

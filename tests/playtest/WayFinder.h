@@ -18,6 +18,8 @@ public:
         Aim walkTo;
         /// Where to leap to from there, and a place further on. Empty if the way goes on on foot.
         std::vector<Aim> leapTo;
+        /// How wide that leap is at the right moment.
+        float gap = 0;
     };
 
     /// Takes in the level as it is now. `hero` has the abilities to reckon with.
@@ -29,6 +31,8 @@ public:
     /// Seconds to the goal for a phantom that stands on something.
     float TimeLeft(const Phantom& hero) const { return Locate(hero).second; }
     Advice Advise(const Phantom& hero) const;
+    /// Thinks less of the leap that it advises, because the hero isn't getting anywhere with it.
+    void Doubt(const Phantom& hero);
 
 private:
     static constexpr int kNone = -1;
@@ -56,7 +60,7 @@ private:
     void Spread();
     bool IsWorthTrying(const Foothold& from, const Foothold& to) const;
     float LeastTime(const Foothold& from, const Foothold& to) const;
-    float Crossing(int from, int to);
+    float& Crossing(int from, int to);
     float Try(const Foothold& from, const Foothold& to) const;
     std::pair<int, float> Locate(const Phantom& hero) const;
     bool IsWalk(int from) const;
