@@ -27,12 +27,12 @@ StoreKey KeyOf(const ShopItem& item) {
 void Campaign::Act() {
     if (sceneLoads_ != game_.scenes.loads()) Arrive();
     ++ticksInScene_;
+    if (player_) return PlayLevel();
+    if (menus_.Continue()) return;
     if (!hero_) {
         menus_.Pursue({game_.store.Has(keys::kDifficulty) ? "EXIT_LEVEL" : "DIFFICULTY_LEVEL(0)"});
     } else if (hero_->InHub) {
         menus_.Pursue(NextPurchase().value_or(Menus::Wish{fmt::format("LOAD_LEVEL({})", level_)}));
-    } else if (player_) {
-        PlayLevel();
     } else {
         menus_.Pursue({hero_->Dead ? "RESTART" : "EXIT_LEVEL"});
     }

@@ -4,7 +4,6 @@
 
 #include "engine/animation/AnimationMachine.h"
 #include "engine/ui/Widgets.h"
-#include "shell/ButtonWorldTrigger.h"
 
 namespace ember::playtest {
 namespace {
@@ -26,8 +25,8 @@ bool Reveals(const Call& call, const Object* hidden) {
 }
 
 /// What shows the button when the hero comes near, if it stands in the world.
-const ButtonWorldTrigger* SignOf(const Button& button) {
-    for (const ButtonWorldTrigger* sign : button.scene().FindAll<ButtonWorldTrigger>()) {
+ButtonWorldTrigger* SignOf(const Button& button) {
+    for (ButtonWorldTrigger* sign : button.scene().FindAll<ButtonWorldTrigger>()) {
         if (&sign->ButtonObj->object() == &button.object()) return sign;
     }
     return nullptr;
@@ -35,22 +34,32 @@ const ButtonWorldTrigger* SignOf(const Button& button) {
 
 }  // namespace
 
-bool Menus::Pursue(const Wish& wish) {
-    if (pause_ > 0) return pause_--;
+bool Menus::Continue() {
+    if (walker_ && (!sign_ || !sign_->Hero->isHeroControl)) walker_.reset();
+    if (walker_) {
+        walker_->Act();
+        return true;
+    }
+    game_.input.ReleasePad(0);
+    pause_ = (pause_ + 1) % kPause;
+    return pause_ != 0;
+}
+
+void Menus::Pursue(const Wish& wish) {
     const auto fulfils = [&](const Call& call) {
         return call.label.ends_with(wish.call) && (!wish.target || call.target.get() == wish.target);
     };
     const Button* next = FirstOnTheWayTo(Making(fulfils), kDeepest);
-    const bool covered = next && next->live() && !game_.scene().widgets().IsUncovered(*next);
-    if (next && !covered && WalkTo(*next)) return true;
-
-    pause_ = kPause;
-    game_.input.ReleasePad(0);
-    if (!next) return false;
-    for (const bool down : {true, false}) {
-        covered ? game_.input.SetPadButton(0, Pad::B, down) : game_.input.SetFinger(0, next->box().center(), down);
+    if (!next) return;
+    sign_ = SignOf(*next);
+    if (sign_ && sign_->Hero->isHeroControl) {
+        walker_ =
+            std::make_unique<AutoPilot>(game_, std::vector<RouteStep>{{"a sign", sign_->position(), sign_->object()}});
+    } else if (game_.scene().widgets().IsUncovered(*next)) {
+        for (const bool down : {true, false}) game_.input.SetFinger(0, next->box().center(), down);
+    } else {
+        game_.input.SetPadButton(0, Pad::B, true);
     }
-    return true;
 }
 
 std::vector<const Button*> Menus::Making(const std::function<bool(const Call&)>& test) const {
@@ -67,28 +76,16 @@ const Button* Menus::FirstOnTheWayTo(const std::vector<const Button*>& buttons, 
     const Button* covered = nullptr;
     for (const Button* button : buttons) {
         const Object* hidden = OutermostInactive(button->object());
-        if (hidden && !SignOf(*button)) {
+        if (hidden) {
             const auto more = Making([&](const Call& call) { return Reveals(call, hidden); });
             openers.insert(openers.end(), more.begin(), more.end());
-        } else if (SignOf(*button) || !game_.scene().widgets().IsUncovered(*button)) {
+        } else if (!game_.scene().widgets().IsUncovered(*button)) {
             covered = button;
         } else if (button->interactable) {
             return button;
         }
     }
     return covered ? covered : depth > 0 && !openers.empty() ? FirstOnTheWayTo(openers, depth - 1) : nullptr;
-}
-
-/// False if the button isn't one that the hero walks to.
-bool Menus::WalkTo(const Button& button) {
-    const ButtonWorldTrigger* sign = SignOf(button);
-    if (!sign) return false;
-    if (sign_ != &sign->object()) {
-        sign_ = sign->object();
-        walker_ = std::make_unique<AutoPilot>(game_, std::vector<RouteStep>{{"a sign", sign->position(), sign_}});
-    }
-    walker_->Act();
-    return true;
 }
 
 }  // namespace ember::playtest

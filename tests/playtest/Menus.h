@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "playtest/AutoPilot.h"
+#include "shell/ButtonWorldTrigger.h"
 
 namespace ember::playtest {
 
@@ -19,17 +20,18 @@ public:
 
     explicit Menus(Game& game) : game_(game) {}
 
-    /// Feeds one tick's input. False if no button makes that call, or none can be got to now.
-    bool Pursue(const Wish& wish);
+    /// Feeds a tick of the step that it is taking. False when it is ready for another.
+    bool Continue();
+    /// Starts the next step toward a button, if there is any to take now.
+    void Pursue(const Wish& wish);
 
 private:
     std::vector<const Button*> Making(const std::function<bool(const Call&)>& test) const;
     const Button* FirstOnTheWayTo(const std::vector<const Button*>& buttons, int depth) const;
-    bool WalkTo(const Button& button);
 
     Game& game_;
     int pause_ = 0;
-    Ref<Object> sign_;
+    Ref<ButtonWorldTrigger> sign_;
     std::unique_ptr<AutoPilot> walker_;
 };
 
