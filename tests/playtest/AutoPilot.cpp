@@ -22,6 +22,8 @@ constexpr Vec2 kSight{72, 55};
 /// Casting stops under the first share of the mana, and resumes at the second.
 constexpr Range kManaReserve{0.15f, 0.6f};
 constexpr float kHealBelow = 0.4f;
+/// So many seconds from a place count as there.
+constexpr float kArrived = 0.15f;
 
 float Distance(const Box& box, Vec2 point) { return glm::distance(glm::clamp(point, box.min, box.max), point); }
 
@@ -86,27 +88,27 @@ void AutoPilot::Decide(const Phantom& phantom) {
 }
 
 void AutoPilot::FollowRoute(const Phantom& phantom) {
-    const auto done = [&] {
-        const Object* ground = phantom.ground ? phantom.ground->object.get() : nullptr;
-        return ground && route_[step_].IsDone(phantom.feet, ground, Seconds(ticks_ - stepBegan_));
-    };
-    for (; step_ < route_.size() && done(); ++step_) {
-        // Gold takes a while to fly out and come down.
-        if (route_[step_].IsChest() && stepBegan_ < ticks_) lingerUntil_ = ticks_ + 2 * kSecond;
-        stepBegan_ = ticks_;
-        leastTimeLeft_ = INFINITY;
-    }
     if (step_ < route_.size() && route_[step_].wait == 0) goal_ = route_[step_].Place();
     way_.Seek(goal_);
-    if (!phantom.ground || way_.TimeLeft(phantom) >= WayFinder::kNowhere) return;
+    const float timeLeft = way_.TimeLeft(phantom);
+    if (timeLeft >= WayFinder::kNowhere) return;
     intent_.lastStand = phantom.feet;
-    intent_.lastTimeLeft = way_.TimeLeft(phantom);
-    if (intent_.lastTimeLeft < leastTimeLeft_ - 0.5f || step_ == route_.size()) {
-        leastTimeLeft_ = intent_.lastTimeLeft;
+    intent_.lastTimeLeft = timeLeft;
+    if (step_ == route_.size() || timeLeft < leastTimeLeft_ - 0.5f) {
+        leastTimeLeft_ = timeLeft;
         lastProgress_ = ticks_;
     }
-    const int stalled = ticks_ - lastProgress_;
-    if (stalled > 0 && stalled % (5 * kSecond) == 0) way_.Doubt(phantom);
+    if (step_ == route_.size()) return;
+
+    if (route_[step_].IsDone(timeLeft < kArrived, phantom.ground->object, Seconds(ticks_ - stepBegan_))) {
+        // Gold takes a while to fly out and come down.
+        if (route_[step_].IsChest()) lingerUntil_ = ticks_ + 2 * kSecond;
+        ++step_;
+        stepBegan_ = ticks_;
+        leastTimeLeft_ = INFINITY;
+    } else if (ticks_ > lastProgress_ && (ticks_ - lastProgress_) % (5 * kSecond) == 0) {
+        way_.Doubt(phantom);
+    }
 }
 
 bool AutoPilot::IsInSight(const Foe& foe, const Phantom& phantom) const {

@@ -28,6 +28,9 @@ void Monkey::Act() {
     Inspect();
     if (OneIn(4)) Press();
     if (OneIn(20)) Touch();
+    // Soon out of a menu again, as a rule, so that most of its time is spent in play.
+    if (game_.time.scale == 0 && OneIn(10)) game_.input.SetKey(Key::Escape, OneIn(2));
+    if (game_.time.scale == 0 && OneIn(10)) game_.input.ReleasePad(0);
     if (OneIn(3000)) game_.input.ReleaseAll();
 }
 

@@ -50,14 +50,12 @@ Vec2 RouteStep::Place() const {
     return exit ? Vec2{exit->bounds().center().x, place.y} : place;
 }
 
-bool RouteStep::IsDone(Vec2 feet, const Object* ground, float seconds) const {
+bool RouteStep::IsDone(bool arrived, const Object* ground, float seconds) const {
     if (wait > 0) return seconds >= wait;
     if (const auto* platform = Within<MovePlatform>(object)) return platform->PlatformCollider.get() == ground;
     if (const auto* chest = Within<ChestScript>(object)) return chest->Opened;
     if (const auto* lever = Within<LeverScript>(object)) return lever->IsActive;
-    if (Within<EndLevelScript>(object) || Within<ButtonWorldTrigger>(object)) return false;
-    const Vec2 to = place - feet;
-    return std::abs(to.x) < 8 && Range{-8, 20}.Contains(to.y);
+    return arrived && !Within<EndLevelScript>(object) && !Within<ButtonWorldTrigger>(object);
 }
 
 bool RouteStep::IsChest() const { return Within<ChestScript>(object); }

@@ -11,8 +11,8 @@ namespace ember::playtest {
 struct RouteStep {
     /// Where the hero has to go.
     Vec2 Place() const;
-    /// Whether a hero that stands at `feet`, on `ground`, has done it. It has stood on the step for `seconds`.
-    bool IsDone(Vec2 feet, const Object* ground, float seconds) const;
+    /// For a hero that stands on `ground`, has or hasn't `arrived` at the place, and has been at it for `seconds`.
+    bool IsDone(bool arrived, const Object* ground, float seconds) const;
     bool IsChest() const;
 
     /// As it was written.
