@@ -42,30 +42,31 @@ void AutoPilot::Act() {
         held_ = {};
         return game_.input.ReleasePad(0);
     }
-    dashAge_ = hero_->Dash ? dashAge_ + 1 : 0;
-    if (ticks_ % Lookout::kInterval == 0) {
-        const Surroundings level = lookout_.Look(game_.scene());
-        const Phantom phantom = Phantom::Of(*hero_, level, held_, dashAge_ - 1);
-        // A gate that is opening changes the level at every look.
-        if (ticks_ % (kSecond / 2) == 0 ||
-            (phantom.ground && way_.TimeLeft(phantom) >= WayFinder::kNowhere && ticks_ % 15 == 0))
-            way_.Survey(level, phantom);
-        world_ = level.Within(Grown(phantom.box(), kNear));
-        std::ranges::stable_sort(world_.coins, {}, [&](const Box& coin) { return Distance(coin, phantom.feet); });
-        if (intent_.lastTimeLeft >= WayFinder::kCutOff || hero_->BossLevel) world_.foes = level.foes;
-        Decide(Phantom::Of(*hero_, world_, held_, dashAge_ - 1));
-    }
-    Phantom phantom = Phantom::Of(*hero_, world_, held_, dashAge_ - 1, ticks_ % Lookout::kInterval);
+    dashAge_ = hero_->Dash ? dashAge_ + 1 : -1;
+    const int sinceLook = ticks_ % Lookout::kInterval;
+    if (sinceLook == 0) Look();
+    const Phantom phantom = Phantom::Of(*hero_, world_, held_, dashAge_, sinceLook);
+    if (sinceLook == 0) Decide(phantom);
     Controls controls = move_->Next(phantom, world_);
     Cast(phantom, controls);
     Feed(controls);
     ++ticks_;
 }
 
+void AutoPilot::Look() {
+    const Surroundings level = lookout_.Look(game_.scene());
+    const Phantom phantom = Phantom::Of(*hero_, level, held_, dashAge_);
+    // Not at every look, because a gate that is opening changes the level each time.
+    if (ticks_ % (kSecond / 2) == 0) way_.Survey(level, phantom);
+    world_ = level.Within(Grown(phantom.box(), kNear));
+    std::ranges::stable_sort(world_.coins, {}, [&](const Box& coin) { return Distance(coin, phantom.feet); });
+    if (IsCornered()) world_.foes = level.foes;
+}
+
 void AutoPilot::Decide(const Phantom& phantom) {
     FollowRoute(phantom);
-    const bool cornered = intent_.lastTimeLeft >= WayFinder::kCutOff || hero_->BossLevel;
-    const Foe* foe = world_.chase ? nullptr : PickFoe(phantom, cornered);
+
+    const Foe* foe = world_.chase ? nullptr : PickFoe(phantom);
     const bool hunting = foe && (!IsInSight(*foe, phantom) || shunnedUntil_[foe->object->serial()] > ticks_);
     if (foe) lingerUntil_ = ticks_ + kSecond;
 
@@ -121,8 +122,8 @@ bool AutoPilot::IsInSight(const Foe& foe, const Phantom& phantom) const {
            world_.IsClear({{eye.x, std::min(eye.y, height)}, {eye.x, std::max(eye.y, height)}});
 }
 
-/// A hero that is cornered can't get on without winning, and so goes after enemies wherever they are.
-const Foe* AutoPilot::PickFoe(const Phantom& phantom, bool cornered) {
+const Foe* AutoPilot::PickFoe(const Phantom& phantom) {
+    const bool cornered = IsCornered();
     const Foe* pick = nullptr;
     float nearest = cornered ? INFINITY : kNear.x;
     for (const Foe& foe : world_.foes) {

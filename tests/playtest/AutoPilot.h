@@ -25,9 +25,12 @@ private:
         int lastHit = 0, lastShot = 0;
     };
 
+    void Look();
     void Decide(const Phantom& phantom);
     void FollowRoute(const Phantom& phantom);
-    const Foe* PickFoe(const Phantom& phantom, bool cornered);
+    /// It can't get on without winning, and so goes after enemies wherever they are.
+    bool IsCornered() const { return intent_.lastTimeLeft >= WayFinder::kCutOff || hero_->BossLevel; }
+    const Foe* PickFoe(const Phantom& phantom);
     bool IsInSight(const Foe& foe, const Phantom& phantom) const;
     void Cast(const Phantom& phantom, Controls& controls);
     bool WantsHeal(const Phantom& phantom) const;

@@ -27,6 +27,8 @@ constexpr float kDeath = 500;
 constexpr float kLoomingTick = 0.035f;
 constexpr float kShotTick = 0.04f;
 constexpr float kFirstCoin = 3, kFurtherCoin = 0.2f;
+/// Less unease than the first is no risk, and nor is landing less than the second further from the goal.
+constexpr float kBearable = 0.4f, kSetback = 2;
 constexpr float kBrink = 0.6f;
 constexpr float kSteadiness = 0.08f;
 
@@ -118,47 +120,58 @@ void Tactics::ConsiderEscapes(const Aim& aim) {
 }
 
 void Tactics::Consider(const Move& move, float bonus) {
-    Phantom phantom = hero_;
-    Move played = move;
-    float hurt = 0, unease = 0, gain = 0;
-    std::bitset<kCoinsInMind> coins;
-    int busy = 0;
+    const Trial trial = Try(move);
+    const float worth = Worth(trial.end);
+    // A ride gets the hero nearer by itself, which is no merit of a move that takes long.
+    const float timeWeight = trial.end.ground && trial.end.ground->rail ? 1 : 0.4f;
+    const float time = timeWeight * Seconds(trial.end.tick - kHorizon) + 0.1f * Seconds(trial.busy);
+    const float effort = move.age == 0 ? move.style.effort() : 0;
+    const float cost = intent_.haste * time + effort + worth + trial.hurt + trial.unease - trial.gain - bonus;
+    threatened_ |= trial.hurt > 0;
+    if (cost >= best_.cost) return;
+
+    const bool lost = worth >= WayFinder::kNowhere;
+    const bool setBack = !hero_.ground && !intent_.foe && worth > intent_.haste * intent_.lastTimeLeft + kSetback;
+    const float risk = trial.hurt +
+                       (lost      ? kDeath
+                        : setBack ? kSetback
+                                  : 0) +
+                       (trial.unease > kBearable ? trial.unease : 0);
+    best_ = {move, cost, risk, intent_.foe && trial.gain > 0};
+}
+
+Tactics::Trial Tactics::Try(Move move) const {
+    Trial trial{hero_};
+    Phantom& phantom = trial.end;
+    std::bitset<kCoinsInMind> taken;
     for (bool over = false; phantom.tick < (over ? kHorizon : kLongestMove);) {
         const Vec2 before = phantom.feet;
-        phantom.Step(played.Next(phantom, world_), world_);
-        const bool stuck = phantom.ground && phantom.feet == before && phantom.tick > kHorizon;
-        over = stuck || played.IsOver(phantom, world_);
-        if (!over) busy = phantom.tick;
+        phantom.Step(move.Next(phantom, world_), world_);
+        const bool soon = phantom.tick <= kHorizon;
+        over = move.IsOver(phantom, world_) || (!soon && phantom.ground && phantom.feet == before);
+        if (!over) trial.busy = phantom.tick;
 
         // What is far off may not come to pass, or can be dealt with then.
-        const float certainty = 1 - 0.8f * std::min(1.f, Seconds(phantom.tick) / 1.2f);
+        const float certainty = std::max(0.2f, 1 - Seconds(phantom.tick) / 1.5f);
         const float danger = Danger(phantom);
-        if (danger >= kDeath) hurt = kDeath;
-        if (danger >= kHit) hurt = std::max(hurt, kHit * certainty * intent_.care);
-        if (danger < kHit && phantom.tick <= kHorizon) unease += danger * intent_.care;
-        for (size_t i = 0; i < std::min<size_t>(world_.coins.size(), kCoinsInMind); ++i) {
-            if (intent_.foe || coins[i] || !world_.coins[i].Overlaps(Grown(phantom.box(), Vec2(-0.5f)))) continue;
-            gain +=
-                intent_.care * (coins.none() && !world_.chase ? kFirstCoin - Seconds(phantom.tick) / 2 : kFurtherCoin);
-            coins.set(i);
+        if (danger >= kHit)
+            trial.hurt = std::max(trial.hurt, danger >= kDeath ? kDeath : kHit * certainty * intent_.care);
+        if (danger < kHit && soon) trial.unease += danger * intent_.care;
+
+        if (intent_.foe) {
+            const bool canCast = soon && phantom.lockLeft == 0 && (!phantom.ground || phantom.held.run == 0);
+            const Box target = intent_.foe->At(std::min(phantom.tick, kForesight));
+            if (canCast && HasShot(phantom.feet, target, world_)) trial.gain += kShotTick;
+            continue;
         }
-        const bool canCast = phantom.lockLeft == 0 && (!phantom.ground || phantom.held.run == 0);
-        if (intent_.foe && canCast && phantom.tick <= kHorizon &&
-            HasShot(phantom.feet, intent_.foe->At(std::min(phantom.tick, kForesight)), world_))
-            gain += kShotTick;
+        for (size_t i = 0; i < std::min(world_.coins.size(), kCoinsInMind); ++i) {
+            if (taken[i] || !world_.coins[i].Overlaps(Grown(phantom.box(), Vec2(-0.5f)))) continue;
+            const bool first = taken.none() && !world_.chase;
+            trial.gain += intent_.care * (first ? kFirstCoin - Seconds(phantom.tick) / 2 : kFurtherCoin);
+            taken.set(i);
+        }
     }
-    const float worth = Worth(phantom);
-    const float fall = worth >= WayFinder::kNowhere ? kDeath : 0;
-    // A ride gets the hero nearer by itself, which is no merit of a move that takes long.
-    const float timeWeight = phantom.ground && phantom.ground->rail ? 1 : 0.4f;
-    const float time = timeWeight * Seconds(phantom.tick - kHorizon) + 0.1f * Seconds(busy);
-    const float cost =
-        intent_.haste * time + (move.age == 0 ? move.style.effort() : 0) + worth + hurt + unease - gain - bonus;
-    const bool setBack = !hero_.ground && !intent_.foe && worth > intent_.haste * intent_.lastTimeLeft + 2;
-    threatened_ |= hurt > 0;
-    if (cost < best_.cost)
-        best_ = {move, cost, hurt + fall + (unease > kShotTick * 10 ? unease : 0) + (setBack ? 1 : 0),
-                 intent_.foe && gain > 0};
+    return trial;
 }
 
 float Tactics::Danger(const Phantom& phantom) const {

@@ -38,12 +38,22 @@ public:
     Choice Choose(const std::optional<Move>& current);
 
 private:
+    /// How a move played out.
+    struct Trial {
+        Phantom end;
+        /// The ticks until it was over.
+        int busy = 0;
+        /// In seconds: for being hit, for standing where a blow may fall, and for gold or chances to cast.
+        float hurt = 0, unease = 0, gain = 0;
+    };
+
     void ConsiderTheWay();
     void ConsiderFighting();
     void ConsiderCoins();
     void ConsiderLedges(bool movingOnly);
     void ConsiderEscapes(const Aim& aim);
     void Consider(const Move& move, float bonus = 0);
+    Trial Try(Move move) const;
     float Danger(const Phantom& phantom) const;
     float Worth(const Phantom& end) const;
     Aim Beside(float offset) const;
