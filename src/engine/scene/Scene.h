@@ -47,6 +47,8 @@ public:
     Physics& physics() const { return *physics_; }
     Widgets& widgets() const { return *widgets_; }
     int objectCount() const { return objectCount_; }
+    /// Including those that are gone.
+    uint32_t objectsMade() const { return nextSerial_; }
 
 private:
     friend class Component;

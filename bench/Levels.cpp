@@ -1,0 +1,94 @@
+// What each shipped level costs to load, tick and draw while the auto pilot plays it.
+
+#include <fmt/core.h>
+
+#include "Budget.h"
+#include "engine/platform/Window.h"
+#include "playtest/AutoPilot.h"
+#include "playtest/Playtest.h"
+
+namespace ember {
+namespace {
+
+using namespace playtest;
+
+constexpr int kLongestRun = 300 * 60;
+constexpr int kTicksBetweenFrames = 120;
+
+/// A level as the pilot plays it, with the whole of its shopping list.
+class PilotedLevel {
+public:
+    PilotedLevel(Content& content, const std::string& level)
+        : setting_(content, {.scene = level, .seed = 1, .keys = TypicalPurchases(INT_MAX)}),
+          hero_(*FindHero(game().scene())),
+          pilot_(game(), ReadRoute(RouteFile(level), game().scene())) {
+        game().observer = nullptr;
+    }
+
+    Game& game() { return setting_.game(); }
+    /// Feeds the input of the next tick; false once the level is over.
+    bool Steer() {
+        pilot_.Act();
+        return ++ticks_ < kLongestRun && !hero_.Dead && !HasWon(hero_);
+    }
+
+private:
+    Playtest setting_;
+    const HeroController& hero_;
+    AutoPilot pilot_;
+    int ticks_ = 0;
+};
+
+std::string MeasureLoading(const std::string& level) {
+    Shipped shipped;
+    Game game(shipped.content, {.sound = Mixer::Output::Memory});
+    Window window(game, Window::Kind::Offscreen);
+    const auto show = [&](const std::string& scene) {
+        return Milliseconds([&] {
+            game.scenes.Load(scene);
+            game.Advance();
+            game.Advance();
+            window.Draw();
+        });
+    };
+    show("MainMenu");  // As in the program, where the graphics driver has warmed up by then.
+    const double first = show(level);
+    return Judge("load ms", first, 400) + Judge("restart ms", show(level), 30);
+}
+
+std::string MeasurePlay(const std::string& level) {
+    Shipped shipped;
+    PilotedLevel play(shipped.content, level);
+    TickMeter meter;
+    while (play.Steer()) meter.Tick(play.game());
+    return Judge("tick p99 ms", meter.Quantile(0.99), 0.5) +
+           Judge("allocations", static_cast<double>(meter.idleAllocations), 0);
+}
+
+}  // namespace
+
+int PlayInWindow(const std::string& level) {
+    Shipped shipped;
+    PilotedLevel play(shipped.content, level);
+    Window window(play.game(), Window::Kind::Offscreen);
+    int mostDrawCalls = 0;
+    for (int tick = 0; play.Steer(); ++tick) {
+        play.game().Advance();
+        if (tick % kTicksBetweenFrames != 0) continue;
+        mostDrawCalls = std::max(mostDrawCalls, window.Draw());
+        window.Present();
+    }
+    return mostDrawCalls;
+}
+
+void MeasureLevels() {
+    const Shipped shipped;
+    for (const std::string& scene : shipped.content.settings().scenes) {
+        if (!scene.starts_with("Level_")) continue;
+        Measure(scene, [scene] {
+            return MeasurePlay(scene) + Judge("draw calls", PlayInWindow(scene), 40) + MeasureLoading(scene);
+        });
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,72 @@
+// Prints each measurement beside its budget. These are not tests: machines are noisy.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Budget.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Window.h"
+
+namespace ember {
+namespace {
+
+constexpr double kMegabyte = 1024 * 1024;
+constexpr const char* kAlone = "--alone";
+constexpr const char* kMenu = "MainMenu";
+
+void ShowMenu() {
+    Shipped shipped;
+    Game game(shipped.content, {.sound = Mixer::Output::Memory});
+    Window window(game, Window::Kind::Offscreen);
+    game.scenes.Load(kMenu);
+    game.Advance();
+    game.Advance();
+    window.Draw();
+    window.Read();  // Waits for the frame.
+}
+
+/// Shows a scene in a process of its own, and returns the megabytes that it took at most.
+double RunAlone(const char* scene) {
+    if (vfork() == 0) _exit(execl("/proc/self/exe", "bench", kAlone, scene, nullptr));
+    int status = 0;
+    rusage usage{};
+    if (wait3(&status, 0, &usage) < 0 || status != 0) throw std::runtime_error("the measured process failed");
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double InstalledMegabytes() {
+    const std::filesystem::path assets = InstalledAssets();
+    uintmax_t bytes = std::filesystem::file_size(assets.parent_path().parent_path() / "emberwake");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return static_cast<double>(bytes) / kMegabyte;
+}
+
+// These come first: a child's peak memory starts from its parent's.
+void MeasureProgram() {
+    Measure("Start", [] { return Judge("ms to the menu", Milliseconds([] { RunAlone(kMenu); }), 500); });
+    Measure("Size", [] { return Judge("MB installed", InstalledMegabytes(), 30); });
+    for (const char* level : {"Level_04", "Level_09", "Level_14", "Level_19", "Level_25"}) {
+        Measure(std::string("Memory/") + level, [level] { return Judge("peak MB", RunAlone(level), 160); });
+    }
+}
+
+}  // namespace
+}  // namespace ember
+
+int main(int count, char** arguments) {
+    using namespace ember;
+    if (count == 3 && std::string_view(arguments[1]) == kAlone) {
+        std::string_view(arguments[2]) == kMenu ? ShowMenu() : void(PlayInWindow(arguments[2]));
+        return EXIT_SUCCESS;
+    }
+    MeasureProgram();
+    MeasureCrowds();
+    MeasureLevels();
+    benchmark::Initialize(&count, arguments);
+    benchmark::RunSpecifiedBenchmarks();
+}
