@@ -18,6 +18,8 @@ constexpr Pixels kFrame{1};
 /// Room left for letters, in a drawing's square units.
 constexpr float kLetterRoom = 1.6e6f;
 constexpr float kOutlineEms = 0.09f;
+/// The width in pixels of the columns in which a drawing's clear top and bottom are cut away.
+constexpr int kColumn = 48;
 
 /// A small drawing that is shown enlarged gets more pixels, up to these limits.
 constexpr float kMostMagnification = 3;
@@ -45,6 +47,34 @@ Bitmap Framed(const Bitmap& bitmap) {
         for (at.x = 0; at.x < framed.size.x; ++at.x) framed[at] = bitmap[glm::clamp(at - kFrame, {}, bitmap.size - 1)];
     }
     return framed;
+}
+
+/// A box for each column that isn't clear, in parts of the bitmap and with y up. Neighbours of one height are joined.
+std::vector<Box> InkedParts(const Bitmap& bitmap) {
+    std::vector<Box> parts;
+    const Vec2 size = bitmap.size;
+    for (int left = 0; left < bitmap.size.x; left += kColumn) {
+        const int right = std::min(left + kColumn, bitmap.size.x);
+        // Filtering spreads ink by up to a pixel each way.
+        const auto clear = [&](int y) {
+            for (int x = std::max(left - 1, 0); x < std::min(right + 1, bitmap.size.x); ++x) {
+                if (bitmap[{x, y}].a > 0) return false;
+            }
+            return true;
+        };
+        int top = 0, bottom = bitmap.size.y;
+        while (top < bottom && clear(top)) ++top;
+        while (top < bottom && clear(bottom - 1)) --bottom;
+        if (top == bottom) continue;
+        const Box part{Vec2(left, std::max(bitmap.size.y - bottom - 1, 0)) / size,
+                       Vec2(right, std::min(bitmap.size.y - top + 1, bitmap.size.y)) / size};
+        if (!parts.empty() && parts.back().min.y == part.min.y && parts.back().max == Vec2{part.min.x, part.max.y}) {
+            parts.back().max = part.max;
+        } else {
+            parts.push_back(part);
+        }
+    }
+    return parts;
 }
 
 }  // namespace
@@ -110,7 +140,7 @@ Region Atlas::Add(const Bitmap& bitmap) {
     SDL_UpdateTexture(pages_.back().get(), &place, framed.pixels.data(), framed.size.x * sizeof(Rgba));
     const Vec2 min = Vec2(corner + kFrame) / Vec2(pageSize_);
     const Vec2 max = Vec2(corner + kFrame + bitmap.size) / Vec2(pageSize_);
-    return {pages_.back().get(), {min.x, max.y}, {max.x, min.y}};
+    return {pages_.back().get(), {min.x, max.y}, {max.x, min.y}, InkedParts(bitmap)};
 }
 
 }  // namespace ember

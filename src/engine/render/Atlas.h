@@ -14,6 +14,8 @@ struct Region {
     SDL_Texture* page = nullptr;
     /// The texture coordinates of its bottom left and top right corners.
     Vec2 bottomLeft{}, topRight{};
+    /// The parts of it that aren't clear. Painting only these spares the card much of a backdrop.
+    std::vector<Box> inked;
 
     /// `part` runs from (0, 0) at the bottom left to (1, 1).
     Vec2 operator()(Vec2 part) const { return glm::mix(bottomLeft, topRight, part); }

@@ -88,8 +88,10 @@ void Painter::Paint(const Sky& sky) {
     const int bands = stops > 1 ? stops - 1 : stops;
     const auto level = [&](int stop) { return screen_.max.y * static_cast<float>(stop) / static_cast<float>(bands); };
     for (int i = 0; i < bands; ++i) {
-        const Box band{{0, level(i + 1)}, {screen_.max.x, level(i)}};
-        PaintPart({}, {}, band, {}, Ink(sky.colors[std::min(i + 1, stops - 1)]), Ink(sky.colors[i]));
+        const auto corner = [&](float x, int stop) {
+            return Batch::Corner{{x, level(stop)}, {}, Ink(sky.colors[std::min(stop, stops - 1)])};
+        };
+        batch_.Add(nullptr, {corner(0, i + 1), corner(screen_.max.x, i + 1), corner(screen_.max.x, i), corner(0, i)});
     }
 }
 
@@ -186,10 +188,16 @@ void Painter::PaintWhole(const Region& region, const Box& box, const Brush& brus
 
 void Painter::PaintPart(const Region& region, const Box& part, const Box& box, const Affine& place, Rgba bottom,
                         Rgba top) {
-    batch_.Add(region.page, {{{place(box.min), region(part.min), bottom},
-                              {place(Vec2{box.max.x, box.min.y}), region({part.max.x, part.min.y}), bottom},
-                              {place(box.max), region(part.max), top},
-                              {place(Vec2{box.min.x, box.max.y}), region({part.min.x, part.max.y}), top}}});
+    const auto corner = [&](Vec2 at) {
+        const Vec2 within = (at - part.min) / part.size();
+        return Batch::Corner{place(glm::mix(box.min, box.max, within)), region(at),
+                             glm::mix(glm::vec4(bottom), glm::vec4(top), within.y) + 0.5f};
+    };
+    for (const Box& inked : region.inked) {
+        const Vec2 min = glm::max(inked.min, part.min), max = glm::min(inked.max, part.max);
+        if (min.x >= max.x || min.y >= max.y) continue;
+        batch_.Add(region.page, {corner(min), corner({max.x, min.y}), corner(max), corner({min.x, max.y})});
+    }
 }
 
 }  // namespace ember
