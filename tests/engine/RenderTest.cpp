@@ -1,0 +1,131 @@
+#include <fmt/core.h>
+
+#include "Stage.h"
+#include "engine/platform/Window.h"
+
+namespace ember {
+namespace {
+
+constexpr Rgba kBlack{0, 0, 0, 255}, kWhite{255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+/// With a camera 720 units high, a unit of the world is a pixel.
+class RenderTest : public testing::Test, public Stage {
+protected:
+    RenderTest() {
+        const auto draw = [&](const char* name, const char* shapes) {
+            content.Provide(
+                fmt::format("sprites/{}.svg", name),
+                fmt::format(R"(<svg viewBox="-300 -300 600 600"><path fill="#fff" d="{}"/></svg>)", shapes));
+        };
+        draw("square", "M-300-300H300V300H-300Z");
+        draw("wedge", "M-300 300L300-300V300Z");
+    }
+
+    void Show(const std::string& children) {
+        Begin("children:\n  Camera: {Camera: {height: 720}}" + children);
+        Tick();
+        Draw();
+    }
+    void Draw(float lag = 0) {
+        window.Draw(lag);
+        frame = window.Read();
+    }
+    /// From the middle of the frame, with y up.
+    Rgba Pixel(int x, int y = 0) const { return frame[frame.size / 2 + Pixels{x, -y}]; }
+    /// The box about all that isn't black.
+    Box Inked() const {
+        Box all{frame.size, {}};
+        for (Pixels at{}; at.y < frame.size.y; ++at.y) {
+            for (at.x = 0; at.x < frame.size.x; ++at.x) {
+                if (frame[at] != kBlack) all = {glm::min(all.min, Vec2(at)), glm::max(all.max, Vec2(at + 1))};
+            }
+        }
+        return all;
+    }
+
+    Window window{game, Window::Kind::Offscreen};
+    Bitmap frame;
+};
+
+TEST_F(RenderTest, DrawsByLayerThenOrderThenPlaceInTheTree) {
+    Show(R"(
+  Layer: {at: [-100, 0], sort: Foreground, Sprite: {image: square, color: ff0000, order: -5}}
+  Order: {Sprite: {image: square, color: 00ff00, order: 1}}
+  Sheet: {Sprite: {image: square, size: [400, 50]}}
+  Later: {at: [100, 0], Sprite: {image: square, color: 0000ff}})");
+    EXPECT_EQ(Pixel(-100), kRed);
+    EXPECT_EQ(Pixel(0), kGreen);
+    EXPECT_EQ(Pixel(100), kBlue);
+    EXPECT_EQ(Pixel(180), kWhite);
+}
+
+TEST_F(RenderTest, TintsMultiplyDownTheTreeAndLightAdds) {
+    Show(R"(
+  Tinted: {at: [-100, 0], tint: ffff00, children: {Child: {Sprite: {image: square, color: 00ffff}}}}
+  Base: {Sprite: {image: square, color: ff0000}}
+  Halo: {Sprite: {image: square, color: 00ffff, additive: true}}
+  Veil: {at: [100, 0], Sprite: {image: square, color: ffffff80}})");
+    EXPECT_EQ(Pixel(-100), kGreen);
+    EXPECT_EQ(Pixel(0), kWhite);
+    EXPECT_NEAR(Pixel(100).r, 128, 1);
+}
+
+TEST_F(RenderTest, TilesMeetWithoutSeamOrOverlap) {
+    Show(R"(
+  Wall: {at: [0.37, 0.61], scale: 1.13, Sprite: {image: square, size: 2000, fit: tile, color: ffffff80}})");
+    EXPECT_NE(Pixel(0), kBlack);
+    EXPECT_EQ(std::ranges::count(frame.pixels, Pixel(0)), std::ssize(frame.pixels));
+}
+
+TEST_F(RenderTest, SkippingTheEmptyPartsOfADrawingLosesNoneOfIt) {
+    Show("\n  Wedge: {Sprite: {image: wedge, size: 600}}");
+    for (int x = -290; x < 290; ++x) {
+        ASSERT_EQ(Pixel(x, x - 5), kWhite) << x;
+        ASSERT_EQ(Pixel(x, x + 5), kBlack) << x;
+    }
+}
+
+TEST_F(RenderTest, BarsFillFromTheLeftAndPiesClockwiseFromTheTop) {
+    Show(R"(
+  Screen:
+    Canvas: {}
+    children:
+      Bar: {at: [0, 300], Image: {image: square, size: [600, 60], fillAmount: 0.25}}
+      Pie: {Image: {image: square, size: 300, fill: radial, fillAmount: 0.3}})");
+    EXPECT_EQ(Pixel(-102, 200), kWhite);
+    EXPECT_EQ(Pixel(-98, 200), kBlack);
+    EXPECT_EQ(Pixel(90, -20), kWhite);
+    EXPECT_EQ(Pixel(90, -40), kBlack);
+    EXPECT_EQ(Pixel(-10, 90), kBlack);
+}
+
+TEST_F(RenderTest, ALabelWrapsWithinItsWidth) {
+    const auto extent = [&](int width) {
+        Show(fmt::format(R"(
+  Screen: {{Canvas: {{}}, Label: {{text: ember ember ember, fontSize: 60, size: [{}, 400]}}}})",
+                         width));
+        return Inked().size();
+    };
+    const Vec2 line = extent(1500), column = extent(300);
+    EXPECT_GT(line.x, 300);
+    EXPECT_LT(column.x, 200);
+    EXPECT_GT(column.y, 2.5f * line.y);
+}
+
+TEST_F(RenderTest, BlendsBetweenTicksExceptOverATeleportOrATurnAbout) {
+    Show("\n  Mover: {Sprite: {image: square}}");
+    const auto halfway = [&](float x, float facing) {
+        window.renderer().BeforeTick();
+        At("/Mover").SetPosition({x, 0, 0});
+        At("/Mover").SetScale({facing, 1});
+        Draw(0.5f);
+        EXPECT_EQ(Inked().size().x, 50);
+        return Inked().center().x - Vec2(frame.size).x / 2;
+    };
+    EXPECT_EQ(halfway(10, 1), 5);
+    EXPECT_EQ(halfway(200, 1), 200);
+    EXPECT_EQ(halfway(210, -1), 210);
+}
+
+}  // namespace
+}  // namespace ember
