@@ -167,6 +167,8 @@ void HeroController::OnFrame() {
     if (isHeroControl && !Dead) {
         ReadRunAxis();
         ReadButtons();
+    } else if (input().key(Key::K).released() || input().AnyPad(Pad::X, &Switch::released)) {
+        ATTACK_LIGHTNING_OFF();  // Or a beam that is let go during a pause would burn on after it.
     }
     if (input().key(Key::Escape).pressed() || input().AnyPad(Pad::Start, &Switch::pressed)) CANV->PAUSE();
 }

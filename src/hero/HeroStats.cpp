@@ -92,9 +92,10 @@ void HeroStats::OnCreate() {
 
 void HeroStats::LOAD_STATS() {
     Gold = store().Real(keys::kGold);
-    HealthUpgrade = store().Integer(keys::kHealthUpgrade);
-    ManaUpgrade = store().Integer(keys::kManaUpgrade);
-    SpellDamageUpgrade = store().Integer(keys::kSpellDamageUpgrade);
+    const auto level = [this](const StoreKey& key) { return std::clamp(store().Integer(key), 0, kMaxStatLevel); };
+    HealthUpgrade = level(keys::kHealthUpgrade);
+    ManaUpgrade = level(keys::kManaUpgrade);
+    SpellDamageUpgrade = level(keys::kSpellDamageUpgrade);
     if (store().Has(keys::kAttackType)) HC->CANV->MAIN_SPELL_EQUIP(store().Integer(keys::kAttackType));
 }
 

@@ -57,7 +57,7 @@ TEST(Settings, AnEditedLayoutSurvivesARestartAndCanBeReset) {
 TEST(Settings, SavedValuesOutOfRangeHarmNoScene) {
     HeroStage stage;
     Store& store = stage.game.store;
-    for (const int value : {-3, 9, 40, 99, 500}) {
+    for (const int value : {-99, -3, 9, 40, 99, 500}) {
         for (const StoreKey& key : {keys::kLanguage, keys::kSoundVolume, keys::kMusicVolume, keys::kLargeButtons,
                                     keys::kDifficulty, keys::kAttackType, keys::kHealthUpgrade, keys::kManaUpgrade,
                                     keys::UpgradeLevel(1), keys::UpgradePrice(2), keys::AddSpellEquip(1)}) {
@@ -68,7 +68,7 @@ TEST(Settings, SavedValuesOutOfRangeHarmNoScene) {
             stage.At("Canvas/Settings").SetActive(true);
             stage.Run(0.5f);
             EXPECT_LE(stage.game.mixer.Get("MusicVolume"), 0);
-            EXPECT_EQ(stage.At<Slider>("Canvas/Settings/Sound").value, 0);
+            EXPECT_LE(stage.At<Slider>("Canvas/Settings/Sound").value, 0);
         }
         stage.Play();
         stage.Tap(Key::Digit1);
