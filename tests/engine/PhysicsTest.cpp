@@ -138,6 +138,10 @@ children:
     The<Probe>().TakeLog();
     Tick();
     EXPECT_THAT(The<Probe>().TakeLog(), ElementsAre("enter Hit"));
+
+    At<Volume>("Missed").size = {30, 30};
+    Tick();
+    EXPECT_THAT(The<Probe>().TakeLog(), ElementsAre("enter Missed"));
 }
 
 TEST_F(PhysicsTest, ARayFindsTheNearestShapeOfItsLayer) {

@@ -46,6 +46,7 @@ struct Box {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
     }
     bool Contains(Vec2 point) const { return Overlaps({point, point}); }
+    bool operator==(const Box&) const = default;
 };
 
 /// Red, green, blue and opacity, each from 0 to 1.

@@ -39,7 +39,7 @@ Physics::Physics(Scene& scene)
 void Physics::Add(Shape& shape) {
     const int layer = shape.object().layer();
     const bool solid = dynamic_cast<Collider*>(&shape) != nullptr;
-    shapes_.push_back({shape.bounds(), 1u << layer, settings_.reports[layer], 0, solid, &shape});
+    shapes_.push_back({shape.bounds(), 1u << layer, settings_.reports[layer], solid, &shape});
 }
 
 void Physics::Remove(Shape& shape) {
@@ -66,9 +66,7 @@ void Physics::EndStep() {
 // hardly changes, so an insertion sort keeps it in linear time.
 void Physics::FindOverlaps() {
     for (size_t i = 0; i < shapes_.size(); ++i) {
-        Entry& entry = shapes_[i];
-        const uint32_t version = entry.shape->object().poseVersion();
-        if (std::exchange(entry.poseVersion, version) != version) entry.bounds = entry.shape->bounds();
+        shapes_[i].bounds = shapes_[i].shape->bounds();
         for (size_t j = i; j > 0 && shapes_[j].bounds.min.x < shapes_[j - 1].bounds.min.x; --j) {
             std::swap(shapes_[j], shapes_[j - 1]);
         }

@@ -41,7 +41,6 @@ private:
         Box bounds;
         uint32_t layerBit;
         uint32_t reports;
-        uint32_t poseVersion;
         bool solid;
         Shape* shape;
     };

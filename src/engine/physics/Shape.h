@@ -59,7 +59,6 @@ private:
     Ref<OneWay> oneWay_;
     Box placed_;  // Where its twin stands.
     Box before_;  // Where it stood before this step's `OnStep`.
-    uint32_t poseVersion_ = 0;
     bool grounded_ = false;
 };
 

@@ -107,10 +107,7 @@ bool Solver::Stops(const Collider& one, const Collider& other, Vec2 normal) {
 }
 
 void Solver::BeginStep() {
-    for (Collider* collider : colliders_) {
-        const bool moved = !collider->twin_ || collider->poseVersion_ != collider->object().poseVersion();
-        collider->before_ = moved ? collider->bounds() : collider->placed_;
-    }
+    for (Collider* collider : colliders_) collider->before_ = collider->bounds();
 }
 
 void Solver::EndStep(Touches& contacts) {
@@ -139,16 +136,14 @@ void Solver::EndStep(Touches& contacts) {
 
 void Solver::Place(Collider& collider) {
     const b2BodyType type = Simulated(collider) ? b2_dynamicBody : b2_staticBody;
-    const uint32_t version = collider.object().poseVersion();
-    if (collider.twin_ && collider.twin_->GetType() == type && collider.poseVersion_ == version) return;
-
     const Box box = collider.bounds();
+    if (collider.twin_ && type == b2_staticBody && collider.twin_->GetType() == type && box == collider.placed_) return;
+
     const bool resized = glm::length(box.size() - collider.placed_.size()) > kSkin;
     if (!collider.twin_ || resized) Rebuild(collider, box);
     collider.twin_->SetType(type);
     collider.twin_->SetTransform(ToMetres(box.center()), 0);
     collider.placed_ = box;
-    collider.poseVersion_ = version;
 }
 
 void Solver::Rebuild(Collider& collider, const Box& box) {
@@ -224,7 +219,6 @@ void Solver::Pull(Collider& collider) {
     if (twin.GetAngle() != 0)
         object.SetRotation(glm::normalize(Roll(glm::degrees(twin.GetAngle())) * object.rotation()));
     collider.placed_ = collider.bounds();
-    collider.poseVersion_ = 0;  // The twin is put back exactly on its object before the next step.
 }
 
 }  // namespace ember

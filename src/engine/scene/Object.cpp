@@ -105,7 +105,6 @@ const Pose& Object::RefreshPose() const {
                  above.axes * pose_.axes};
     }
     poseStale_ = false;
-    ++poseVersion_;
     return pose_;
 }
 

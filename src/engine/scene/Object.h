@@ -82,8 +82,6 @@ public:
     }
 
     const Pose& pose() const { return poseStale_ ? RefreshPose() : pose_; }
-    /// Changes whenever `pose()` may have.
-    uint32_t poseVersion() const { return pose(), poseVersion_; }
     Vec3 position() const { return pose().position; }
     Quat rotation() const { return pose().rotation; }
     Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
@@ -124,7 +122,6 @@ private:
     bool activeInScene_ = false;
     bool doomed_ = false;
     mutable bool poseStale_ = true;  // If set, it is set on everything below too.
-    mutable uint32_t poseVersion_ = 0;
     mutable Pose pose_;
     Vec3 localPosition_{};
     Quat localRotation_ = kNoRotation;
