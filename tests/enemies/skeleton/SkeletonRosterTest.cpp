@@ -1,5 +1,8 @@
 #include "enemies/KindTest.h"
+#include "enemies/common/EnemyHitbox.h"
+#include "enemies/skeleton/ButcherCont.h"
 #include "enemies/skeleton/GhostCont.h"
+#include "enemies/skeleton/NecromancerCont.h"
 #include "enemies/skeleton/SkeletonCont.h"
 
 namespace ember {
@@ -7,6 +10,8 @@ namespace {
 
 using enum SkeletonCont::Attack;
 using enum GhostCont::Attack;
+using enum NecromancerCont::Attack;
+using enum ButcherCont::Attack;
 
 const KindRow kRows[] = {
     {.kind = "Skeleton",
@@ -34,6 +39,32 @@ const KindRow kRows[] = {
                  {{56, 0}, 1, 1, 0},
                  {{20, 9}, 1, 1, 0},
                  {{20, 0}, 0.99f, 1, 0}}},
+    {.kind = "Necromancer",
+     .zone = "necromancer",
+     .gold = 7,
+     .pieces = 3,
+     .corpse = "DeadGround",
+     .attacks = {{kVolley, 48}, {kFallingRow, 46}, {.number = kHeal, .harmless = true}},
+     .choices = {{{66, 10}, 1, 3, kVolley},
+                 {{-66, -3}, 1, 4, kFallingRow},
+                 {{67, 0}, 2, 1, 0},
+                 {{20, 11}, 2, 1, 0},
+                 {{20, -4}, 1.24f, 1, 0},
+                 {{20, -15}, 1.25f, 4, kVolley},
+                 {{20, -16}, 2, 1, 0}}},
+    {.kind = "Butcher",
+     .zone = "butcher",
+     .gold = 9,
+     .pieces = 5,
+     .corpse = "DeadGround",
+     .attacks = {{kDoubleLunge, 30}, {kThrow, 25}, {kThrow, 65}, {kLeap, 32}, {kLeap, 65}},
+     .choices = {{{30, 10}, 1, 2, kDoubleLunge},
+                 {{-30, -7}, 1, 3, kThrow},
+                 {{31, 0}, 1.99f, 1, 0},
+                 {{31, 0}, 2, 2, kThrow},
+                 {{68, 0}, 2, 3, kLeap},
+                 {{68, 0}, 2, 5, 0},
+                 {{69, 0}, 2, 1, 0}}},
 };
 INSTANTIATE_TEST_SUITE_P(Skeletons, KindTest, testing::ValuesIn(kRows), testing::PrintToStringParamName());
 
@@ -103,6 +134,63 @@ TEST(Ghost, DashesFromTheLeftDivesFromAboveAndReturns) {
     EXPECT_TRUE(stage.RunUntil([&] { return ghost.position().y < 5; }));
     EXPECT_TRUE(stage.RunUntil([&] { return ghost.cooldown; }));
     EXPECT_EQ(ghost.position(), Vec3(100, 4, 0));
+}
+
+TEST(Necromancer, ChoosesToHealOnlyWhenHurt) {
+    EnemyStage stage;
+    RegularEnemy& necromancer = stage.Meet("from: zones/necromancer, at: [100, 0]");
+    necromancer.ES->health = necromancer.ES->maxHealth / 1.3f;
+    EXPECT_EQ(stage.Choice(necromancer, {20, 0}, 1, {1, 7}), kVolley);
+    necromancer.ES->health -= 1;
+    EXPECT_EQ(stage.Choice(necromancer, {20, 0}, 1, {1, 7}), kHeal);
+    EXPECT_EQ(stage.Choice(necromancer, {20, 0}, 1, {1, 8}), 0);
+    EXPECT_EQ(stage.Choice(necromancer, {20, -4}, 1.25f, {5}), kHeal);
+}
+
+TEST(Necromancer, HealsItselfAndItsNeighbourByHalfOfWhatTheyLack) {
+    EnemyStage stage;
+    RegularEnemy& necromancer =
+        stage.Meet("from: zones/necromancer, at: [100, 0]", "Ally: {from: zones/butcher, at: [85, 0]}");
+    for (EnemyStats* stats : stage.All<EnemyStats>()) stats->healthChange(-80);
+    necromancer.ATTACK(kHeal);
+    stage.Run(1.6f);
+    for (const EnemyStats* stats : stage.All<EnemyStats>()) EXPECT_EQ(stats->health, stats->maxHealth - 40);
+}
+
+TEST(Necromancer, MirrorsItsRowWhenItFacesLeft) {
+    EnemyStage stage;
+    RegularEnemy& necromancer = stage.Meet("from: zones/necromancer, at: [100, 0]");
+    necromancer.ATTACK(kFallingRow);
+    necromancer.ATTACK_ACTION(6);
+    const Object& bone = stage.All<EnemyHitbox>().back()->object();
+    EXPECT_EQ(bone.position(), necromancer.position() + Vec3(-45, 75, 0));
+    EXPECT_NEAR(bone.right().x, -0.5f, 0.001f);
+    EXPECT_LT(bone.right().y, 0);
+}
+
+TEST(Butcher, LeapsForwardWithinItsBoundsHoweverFrozen) {
+    for (const auto& [heroX, speed] : {std::pair<float, float>{130, -30}, {60, -60}, {-34, -200}}) {
+        EnemyStage stage;
+        RegularEnemy& butcher = stage.Meet("from: zones/butcher, at: [100, 0]");
+        butcher.ES->SpeedMultiplier = 0.5f;
+        butcher.ATTACK(kLeap);
+        stage.Place({heroX, 0});
+        butcher.ATTACK_ACTION(0);
+        EXPECT_EQ(butcher.RB->velocity, Vec2(speed, 45));
+    }
+}
+
+TEST(Butcher, IsHurtByItsOwnHookWhenThatIsParried) {
+    for (const float x : {-45.f, 45.f}) {
+        EnemyStage stage;
+        RegularEnemy& butcher = stage.Meet("from: zones/butcher, at: [100, 0]");
+        stage.Place({100 + x, 0});
+        stage.hero().ReflectiveShieldObj->SetActive(true);
+        EnemyStage::Restrain(butcher);
+        butcher.ATTACK(kThrow);
+        EXPECT_TRUE(stage.RunUntil([&] { return butcher.ES->health < butcher.ES->maxHealth; }, 2));
+        EXPECT_EQ(stage.stats().health, stage.stats().maxHealth);
+    }
 }
 
 }  // namespace
