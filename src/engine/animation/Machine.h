@@ -71,7 +71,7 @@ struct State {
         int state;
         Conditions conditions;
     };
-    /// The tracks to play while the parameter `variedBy` has a value.
+    /// The tracks to play while the parameter `variedBy` has reached a value, but not that of a later variant.
     struct Variant {
         float value;
         std::vector<Track> tracks;

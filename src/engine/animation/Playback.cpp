@@ -168,7 +168,7 @@ void Playback::Run(float seconds) {
 void Playback::Vary() {
     const State::Variant* wanted = &state_->variants.front();
     for (const State::Variant& variant : std::span(state_->variants).subspan(1)) {
-        if (variant.value == ParameterValue(state_->variedBy)) wanted = &variant;
+        if (variant.value <= ParameterValue(state_->variedBy)) wanted = &variant;
     }
     if (wanted == variant_) return;
     blendLeft_ = std::exchange(posed_, true) ? state_->blend : 0;
