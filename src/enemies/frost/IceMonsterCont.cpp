@@ -1,0 +1,153 @@
+#include "enemies/frost/IceMonsterCont.h"
+
+#include "enemies/common/EnemyStats.h"
+#include "enemies/frost/SavageIceBoulder.h"
+#include "engine/animation/AnimationMachine.h"
+#include "engine/content/Template.h"
+#include "engine/scene/Description.h"
+#include "hero/HeroController.h"
+#include "level/StoneBoulder.h"
+#include "level/WindZones.h"
+
+namespace ember {
+namespace {
+
+constexpr BossTraits kMonster{.coins = 28, .easyCredit = 1344, .payoutShake = {0.75f, 0.5f}, .deathShake = {1, 1}};
+
+/// It has arrived when it is nearer than this.
+constexpr float kArrival = 2;
+constexpr float kCreepSpeed = 0.5f;
+constexpr float kWindTurnDelay = 0.6f;
+
+/// Which way to walk to something that is `distance` to the right.
+float WayTo(float distance) { return std::abs(distance) < kArrival ? 0 : std::copysign(1.f, distance); }
+
+}  // namespace
+
+IceMonsterCont::IceMonsterCont() : BossEnemy(kMonster) {}
+
+void IceMonsterCont::Describe(Description& type) {
+    using Monster = IceMonsterCont;
+    BossEnemy::Describe(type);
+    type.Required("AttackRange", &Monster::AttackRange);
+    type.Required("SpawnPos_2", &Monster::SpawnPos_2);
+    type.Field("HandSprites", &Monster::HandSprites);
+    type.Required("StepSound", &Monster::StepSound);
+    type.Required("DeadSlamSound", &Monster::DeadSlamSound);
+    type.Required("AttackDust", &Monster::AttackDust);
+    type.Required("AttackDust_2", &Monster::AttackDust_2);
+    type.Required("AttackDustAngular", &Monster::AttackDustAngular);
+    type.Required("IceSpike", &Monster::IceSpike);
+    type.Required("IceSpikesSpawn", &Monster::IceSpikesSpawn);
+    type.Required("IceExplosive", &Monster::IceExplosive);
+    type.Required("Spikes", &Monster::Spikes);
+    type.Required("IceBoulder", &Monster::IceBoulder);
+    type.Required("RightUltPoint", &Monster::RightUltPoint);
+    type.Required("UltWindPrefab", &Monster::UltWindPrefab);
+    type.Required("StoneBoulderPrefab", &Monster::StoneBoulderPrefab);
+    type.Operation("STEP_SOUND", &Monster::STEP_SOUND);
+    type.Operation("HAND_SPRITES", &Monster::HAND_SPRITES);
+    type.Operation("HAND_SPRITES_ENEMY_AMBUSH", &Monster::HAND_SPRITES_ENEMY_AMBUSH);
+}
+
+void IceMonsterCont::OnLoad(Reader& reader) {
+    BossEnemy::OnLoad(reader);
+    if (std::ssize(IceSpikesSpawn) < 2 * kSpikesInRow) reader.node.Fail("too few points in", "IceSpikesSpawn");
+    if (!IceBoulder->Get<SavageIceBoulder>()) reader.node.Fail("no SavageIceBoulder on", "IceBoulder");
+    if (!StoneBoulderPrefab->Get<StoneBoulder>()) reader.node.Fail("no StoneBoulder on", "StoneBoulderPrefab");
+    if (!UltWindPrefab->Get<WindZones>() || !UltWindPrefab->Get<AnimationMachine>()) {
+        reader.node.Fail("no WindZones with a machine on", "UltWindPrefab");
+    }
+}
+
+void IceMonsterCont::OnStart() {
+    BossEnemy::OnStart();
+    HAND_SPRITES_ENEMY_AMBUSH();
+}
+
+void IceMonsterCont::OnFrame() {
+    if (HC->camFollowOnHero) CamOnBoss = false;
+    if (CamOnBoss) BossEnemy::CAM_ON_BOSS();
+    Measure();
+    if (stage == kWalking) WalkToUltPoint();
+    BossEnemy::OnFrame();
+}
+
+void IceMonsterCont::OnStep() {
+    BossEnemy::OnStep();
+    if (stage == kWalking) Move();
+    if (stage == kCreeping || attack == kExplosives) Sidestep(kCreepSpeed * WayTo(rangeToHero));
+}
+
+void IceMonsterCont::Chase() {
+    cooldownTimer += dt();
+    ES->Windiness ? TurnInTheWind() : Walk(WayTo(rangeToHero));
+    ChooseAttack();
+}
+
+void IceMonsterCont::ChooseAttack() {
+    if (!ReadyToStrike()) return;
+    if (ultimatePhase_ != SoftPhase && !ES->Shock) {
+        ultimatePhase_ = SoftPhase;
+        ATTACK(kUltimate);
+    } else if (Waited(1) && HeroWithin(AttackRange)) {
+        ATTACK(Pick({kSlam, kSpikeRows, kExplosives, kGroundSpikes, kBoulderFan}));
+    }
+}
+
+void IceMonsterCont::Walk(float way) {
+    way_ = way;
+    ANIM->SetBool("Idle", way == 0);
+    ShowWalk(way);
+}
+
+void IceMonsterCont::ShowWalk(float way) {
+    ANIM->SetBool("RunRight", way > 0);
+    ANIM->SetBool("RunLeft", way < 0);
+}
+
+void IceMonsterCont::TurnInTheWind() {
+    if (rangeToHero * way_ < 0) turning_ = true;
+    if (!turning_ || (turnTimer_ += dt()) <= kWindTurnDelay) return;
+    turning_ = false;
+    turnTimer_ = 0;
+    if (rangeToHero != 0) Walk(std::copysign(1.f, rangeToHero));
+}
+
+void IceMonsterCont::WalkToUltPoint() {
+    way_ = WayTo(RightUltPoint->position().x - position().x);
+    ShowWalk(way_);
+    if (way_ != 0) return;
+    stage = kSwinging;
+    ShowAttack("Attack_Ult_2");
+}
+
+void IceMonsterCont::DMG(bool shock, bool windiness) {
+    BossEnemy::DMG(shock, windiness);
+    if (Dead || !windiness) return;
+    Walk(ToHero().x >= 0 ? 1 : -1);
+    turnTimer_ = 0;
+}
+
+void IceMonsterCont::Die() {
+    BossEnemy::Die();
+    MONEY_SPAWN();
+}
+
+void IceMonsterCont::DEAD_CAM_SHAKE() {
+    BossEnemy::DEAD_CAM_SHAKE();
+    if (!Dead) return;
+    SOUND_PLAY(DeadSlamSound);
+    HC->CAMSHAKE(1, 1.5f);
+}
+
+void IceMonsterCont::STEP_SOUND() {
+    SOUND_PLAY(StepSound);
+    HC->CAMSHAKE(0.4f, 0.2f);
+}
+
+void IceMonsterCont::SortHands(Name layer) {
+    for (Object* hand : HandSprites) hand->look.sortingLayer = layer;
+}
+
+}  // namespace ember
