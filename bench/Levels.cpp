@@ -14,20 +14,25 @@ using namespace playtest;
 
 constexpr int kLongestRun = 300 * 60;
 constexpr int kTicksBetweenFrames = 120;
+constexpr int kSamplesInTick = 44100 / 60;
 
 /// A level as the pilot plays it, with the whole of its shopping list.
 class PilotedLevel {
 public:
     PilotedLevel(Content& content, const std::string& level)
-        : setting_(content, {.scene = level, .seed = 1, .keys = TypicalPurchases(INT_MAX)}),
+        : setting_(content,
+                   {.scene = level, .seed = 1, .keys = TypicalPurchases(INT_MAX), .sound = Mixer::Output::Memory}),
           hero_(*FindHero(game().scene())),
           pilot_(game(), ReadRoute(RouteFile(level), game().scene())) {
         game().observer = nullptr;
+        game().Advance();  // A scene's first tick is part of its loading.
     }
 
     Game& game() { return setting_.game(); }
     /// Feeds the input of the next tick; false once the level is over.
     bool Steer() {
+        std::array<float, kSamplesInTick> heard;
+        game().mixer.Render(heard);
         pilot_.Act();
         return ++ticks_ < kLongestRun && !hero_.Dead && !HasWon(hero_);
     }

@@ -46,7 +46,7 @@ std::string StateHash(const Game& game) {
 }  // namespace
 
 Playtest::Playtest(Content& content, const Plan& plan)
-    : plan_(plan), game_(content, {.seed = plan.seed, .saveFolder = plan.saveFolder}) {
+    : plan_(plan), game_(content, {.seed = plan.seed, .saveFolder = plan.saveFolder, .sound = plan.sound}) {
     for (const std::string& key : plan.keys) Put(game_.store, key);
     game_.observer = this;
     plan.scene.empty() ? game_.scenes.Load(0) : game_.scenes.Load(plan.scene);

@@ -25,6 +25,7 @@ struct Plan {
     std::string route;
     /// Where to keep the store; empty to keep it in memory.
     std::string saveFolder;
+    Mixer::Output sound = Mixer::Output::None;
 };
 
 /// A game without a window, played by a pilot as fast as it goes.

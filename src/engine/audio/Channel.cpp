@@ -24,16 +24,20 @@ void Upload(ALuint buffer, std::span<const float> samples, const Decoder& from) 
 }  // namespace
 
 Recording::Recording(const std::string& path) {
-    std::string bytes = ReadFile(path).value_or("");
-    Decoder decoder(bytes);
-    if (decoder.frames() <= 0 || decoder.channels() > 2) {
+    auto decoder = std::make_unique<Decoder>(ReadFile(path).value_or(""));
+    if (decoder->frames() <= 0 || decoder->channels() > 2) {
         fmt::print(stderr, "Could not decode {}; it stays silent.\n", path);
-    } else if (decoder.frames() > kLongestDecodedSeconds * decoder.rate()) {
-        encoded_ = bytes;
-    } else {
-        std::vector<float> samples(decoder.frames() * decoder.channels());
+        return;
+    }
+    // A second of a stream is decoded too, and dropped, so that the decoder's working memory has grown before play.
+    const bool whole = decoder->frames() <= kLongestDecodedSeconds * decoder->rate();
+    std::vector<float> room((whole ? decoder->frames() : decoder->rate()) * decoder->channels());
+    const std::span<const float> samples = decoder->Read(room);
+    if (whole) {
         alGenBuffers(1, &buffer_);
-        Upload(buffer_, decoder.Read(samples), decoder);
+        Upload(buffer_, samples, *decoder);
+    } else {
+        stream_ = std::move(decoder);
     }
 }
 
@@ -59,8 +63,9 @@ void Channel::Load(const Recording& next, const Mixer::Playing& how) {
     age = 0;
     alSourcei(source_, AL_LOOPING, playing.loop && next.buffer_);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(next.buffer_));
-    if (next.encoded_.empty()) return;
-    stream_.emplace(next.encoded_);
+    stream_ = next.stream_.get();
+    if (!stream_) return;
+    stream_->Rewind();
     for (const ALuint buffer : streamBuffers_) Queue(buffer);
 }
 
@@ -90,7 +95,7 @@ void Channel::Advance() {
 void Channel::Stop() {
     alSourceRewind(source_);
     alSourcei(source_, AL_BUFFER, 0);
-    stream_.reset();
+    stream_ = nullptr;
     recording = nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "engine/audio/Decoder.h"
@@ -8,7 +8,7 @@
 
 namespace ember {
 
-/// A sound made ready to play: a short one is decoded whole, a long one is kept as it is and streamed.
+/// A sound made ready to play: a short one is decoded whole, a long one is streamed, to one channel at a time.
 /// Like `Channel`, it needs its mixer's context to be current.
 class Recording {
 public:
@@ -17,11 +17,13 @@ public:
     Recording& operator=(const Recording&) = delete;
     ~Recording();
 
+    bool streamed() const { return stream_ != nullptr; }
+
 private:
     friend class Channel;
 
     unsigned buffer_ = 0;
-    std::string encoded_;
+    std::unique_ptr<Decoder> stream_;
 };
 
 /// What the mixer's parameters make of one group.
@@ -63,7 +65,7 @@ private:
     unsigned source_ = 0;
     unsigned filter_ = 0;
     std::array<unsigned, 16> streamBuffers_{};
-    std::optional<Decoder> stream_;
+    Decoder* stream_ = nullptr;
 };
 
 }  // namespace ember

@@ -4,7 +4,7 @@
 
 namespace ember {
 
-Decoder::Decoder(std::string_view bytes) : bytes_(bytes) {
+Decoder::Decoder(std::string bytes) : bytes_(std::move(bytes)) {
     static constexpr auto self = [](void* decoder) -> Decoder& { return *static_cast<Decoder*>(decoder); };
     SF_VIRTUAL_IO memory{
         .get_filelen = [](void* decoder) -> sf_count_t { return std::ssize(self(decoder).bytes_); },

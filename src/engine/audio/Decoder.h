@@ -3,15 +3,14 @@
 #include <sndfile.h>
 
 #include <span>
-#include <string_view>
+#include <string>
 
 namespace ember {
 
 /// Reads the samples of a sound file that is held in memory. A file that it can't read has no frames.
 class Decoder {
 public:
-    /// `bytes` must outlive the decoder.
-    explicit Decoder(std::string_view bytes);
+    explicit Decoder(std::string bytes);
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
     ~Decoder();
@@ -25,7 +24,7 @@ public:
     void Rewind();
 
 private:
-    std::string_view bytes_;
+    std::string bytes_;
     sf_count_t offset_ = 0;
     SF_INFO info_{};
     SNDFILE* file_ = nullptr;

@@ -45,13 +45,20 @@ public:
     Backend(OpenDevice device, OpenContext context) : device_(std::move(device)), context_(std::move(context)) {}
     ~Backend() { MakeCurrent(); }
 
-    Voice Play(const Sound& sound, const Playing& playing) {
+    const Recording& Prepare(const Sound& sound) {
         MakeCurrent();
-        const Recording& recording = recordings_.try_emplace(&sound, sound.path).first->second;
+        return recordings_.try_emplace(&sound, sound.path).first->second;
+    }
+
+    Voice Play(const Sound& sound, const Playing& playing) {
+        const Recording& recording = Prepare(sound);
         if (Channel* twin = playing.loop ? nullptr : JustStarted(recording, playing.group)) {
             twin->playing.volume = std::max(twin->playing.volume, playing.volume);
             Apply(*twin);
             return 0;
+        }
+        for (Channel& channel : channels_) {
+            if (channel.recording == &recording && recording.streamed()) channel.Stop();
         }
         Channel& channel = *std::ranges::min_element(channels_, {}, Worth);
         if (Worth(channel) == kIndispensable) return 0;
@@ -132,6 +139,10 @@ void Mixer::ApplyParameters() {
                          {.gain = Gain(ui)},
                          {.gain = Gain(music), .treble = Gain(kFullMuffle * std::clamp(1 - equaliser, 0.f, 1.f))}}};
     backend_->ForEachBusy([this](Channel& channel) { backend_->Apply(channel); });
+}
+
+void Mixer::Prepare(const Sound& sound) {
+    if (backend_) backend_->Prepare(sound);
 }
 
 Mixer::Voice Mixer::Play(const Sound& sound, const Playing& playing) {

@@ -114,7 +114,10 @@ void Read(Reader& reader, const Node& node, const Picture*& value) {
     reader.building.Use(*value);
 }
 
-void Read(Reader& reader, const Node& node, const Sound*& value) { value = &reader.content.LoadSound(node); }
+void Read(Reader& reader, const Node& node, const Sound*& value) {
+    value = &reader.content.LoadSound(node);
+    reader.building.Use(*value);
+}
 
 void Read(Reader& reader, const Node& node, const Template*& value) {
     value = &reader.content.LoadTemplate(node);

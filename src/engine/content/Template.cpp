@@ -51,6 +51,7 @@ Linkable& Template::AddSceneLink(const Node& path, LinkTarget target) {
 
 void Template::Use(const Template& spawnable) { AddOnce(spawnables_, &spawnable); }
 void Template::Use(const Picture& picture) { AddOnce(pictures_, &picture); }
+void Template::Use(const Sound& sound) { AddOnce(sounds_, &sound); }
 
 // The whole tree stands before any field is read, so that a link can point anywhere in it.
 void Template::Build(Content& content, const Node& node, bool isScene) {

@@ -29,6 +29,7 @@ public:
     bool isScene() const { return isScene_; }
     const std::vector<std::unique_ptr<SceneLink>>& sceneLinks() const { return sceneLinks_; }
     const std::vector<const Picture*>& pictures() const { return pictures_; }
+    const std::vector<const Sound*>& sounds() const { return sounds_; }
     /// This template and every one that it can spawn, directly or not.
     std::vector<const Template*> Reachable() const;
 
@@ -36,6 +37,7 @@ public:
     Linkable& AddSceneLink(const Node& path, LinkTarget target);
     void Use(const Template& spawnable);
     void Use(const Picture& picture);
+    void Use(const Sound& sound);
 
 private:
     friend class Content;
@@ -53,6 +55,7 @@ private:
     std::vector<std::unique_ptr<SceneLink>> sceneLinks_;
     std::vector<const Template*> spawnables_;
     std::vector<const Picture*> pictures_;
+    std::vector<const Sound*> sounds_;
 };
 
 }  // namespace ember

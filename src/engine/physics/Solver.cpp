@@ -50,6 +50,22 @@ void ForEachNear(const b2World& world, const Box& box, auto visit) {
     world.QueryAABB(&query, {ToMetres(box.min), ToMetres(box.max)});
 }
 
+/// Box2D's pools grow on demand and never shrink. Heaping bodies up once, and clearing them away, keeps that out of
+/// play.
+void GrowPools(b2World& world) {
+    constexpr int kHeaps = 4, kBodiesInHeap = 64, kDynamicInHeap = 2;
+    b2PolygonShape box;
+    box.SetAsBox(1, 1);
+    for (int i = 0; i < kHeaps * kBodiesInHeap; ++i) {
+        b2BodyDef body;
+        body.type = i % kBodiesInHeap < kDynamicInHeap ? b2_dynamicBody : b2_staticBody;
+        body.position.x = static_cast<float>(i / kBodiesInHeap * 10);
+        world.CreateBody(&body)->CreateFixture(&box, 1);
+    }
+    world.Step(0, 0, 0);
+    while (b2Body* body = world.GetBodyList()) world.DestroyBody(body);
+}
+
 }  // namespace
 
 class Solver::Rules final : public b2ContactListener {
@@ -74,6 +90,7 @@ Solver::Solver(std::span<const uint32_t> collides)
     : collides_(collides),
       rules_(std::make_unique<Rules>()),
       world_(std::make_unique<b2World>(ToMetres({0, -Body::kGravity}))) {
+    GrowPools(*world_);
     world_->SetAllowSleeping(false);
     world_->SetContactListener(rules_.get());
     colliders_.reserve(512);

@@ -122,14 +122,15 @@ private:
     bool activeInScene_ = false;
     bool doomed_ = false;
     mutable bool poseStale_ = true;  // If set, it is set on everything below too.
-    mutable Pose pose_;
-    Vec3 localPosition_{};
-    Quat localRotation_ = kNoRotation;
-    Vec2 scale_{1};
-
-    Object* parent_ = nullptr;
+    // Next to that flag comes all that moving a limb touches, so that it costs one fetch from memory.
     std::unique_ptr<Object> firstChild_;
     std::unique_ptr<Object> nextSibling_;
+    Quat localRotation_ = kNoRotation;
+    Vec3 localPosition_{};
+    Vec2 scale_{1};
+    mutable Pose pose_;
+
+    Object* parent_ = nullptr;
     Object* lastChild_ = nullptr;
     Object* previousSibling_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Game.h"
+#include "engine/content/Template.h"
 
 namespace ember {
 
@@ -21,6 +22,9 @@ void Scenes::ApplyRequest() {
 
     current_.reset();
     game_.mixer.Stop(SoundGroup::Game);
+    for (const Template* part : source.Reachable()) {
+        for (const Sound* sound : part->sounds()) game_.mixer.Prepare(*sound);
+    }
     name_ = std::move(name);
     const auto& list = game_.content.settings().scenes;
     const auto listed = std::ranges::find(list, name_);
