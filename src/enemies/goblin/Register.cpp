@@ -1,7 +1,20 @@
 #include "app/Components.h"
+#include "enemies/common/kit/Kit.h"
+#include "enemies/goblin/GoblinPyromaniacCont.h"
+#include "enemies/goblin/GoblinSmasherCont.h"
+#include "enemies/goblin/GoblinSniperCont.h"
+#include "enemies/goblin/GoblinWarriorCont.h"
+#include "enemies/goblin/TruckEnemySpawn.h"
 
 namespace ember {
 
-void RegisterGoblinRoster(Registry&) {}
+void RegisterGoblinRoster(Registry& registry) {
+    RegisterKind<GoblinWarriorCont>(registry, "GoblinWarrior");
+    RegisterKind<GoblinSniperCont>(registry, "GoblinSniper");
+    RegisterKind<GoblinSmasherCont>(registry, "GoblinSmasher");
+    RegisterKind<GoblinPyromaniacCont>(registry, "GoblinPyromaniac");
+    registry.Add<GoblinPyromaniacGround>("GoblinPyromaniacGround");
+    registry.Add<TruckEnemySpawn>("TruckEnemySpawn");
+}
 
 }  // namespace ember
