@@ -30,7 +30,15 @@ constexpr float kFirstCoin = 3, kFurtherCoin = 0.2f;
 /// Less unease than the first is no risk, and nor is landing less than the second further from the goal.
 constexpr float kBearable = 0.4f, kSetback = 2;
 constexpr float kBrink = 0.6f;
+/// Catching a moving platform by its very end, which the least error turns into a fall.
+constexpr float kNarrowLanding = 6;
 constexpr float kSteadiness = 0.08f;
+
+/// It stands with its middle over the edge.
+bool AtBrink(const Phantom& hero) {
+    const Box ground = hero.ground->At(hero.tick);
+    return !Range{ground.min.x, ground.max.x}.Contains(hero.feet.x);
+}
 
 }  // namespace
 
@@ -146,7 +154,9 @@ Tactics::Trial Tactics::Try(Move move) const {
     std::bitset<kCoinsInMind> taken;
     for (bool over = false; phantom.tick < (over ? kHorizon : kLongestMove);) {
         const Vec2 before = phantom.feet;
+        const bool aloft = !phantom.ground;
         phantom.Step(move.Next(phantom, world_), world_);
+        if (aloft && phantom.ground && phantom.ground->rail && AtBrink(phantom)) trial.unease += kNarrowLanding;
         const bool soon = phantom.tick <= kHorizon;
         over = move.IsOver(phantom, world_) || (!soon && phantom.ground && phantom.feet == before);
         if (!over) trial.busy = phantom.tick;
@@ -194,8 +204,7 @@ float Tactics::Danger(const Phantom& phantom) const {
 float Tactics::Worth(const Phantom& end) const {
     const float timeLeft = way_.TimeLeft(end);
     if (timeLeft >= WayFinder::kNowhere) return timeLeft;
-    const Box ground = end.ground->At(end.tick);
-    const float brink = Range{ground.min.x, ground.max.x}.Contains(end.feet.x) ? 0 : kBrink;
+    const float brink = AtBrink(end) ? kBrink : 0;
     const bool fallen =
         end.feet.y < intent_.lastStand.y - hero_.size.y || timeLeft > intent_.lastTimeLeft + WayFinder::kCutOff / 2;
     const float loss = fallen ? std::max(0.f, timeLeft - intent_.lastTimeLeft) : 0;
