@@ -1,5 +1,6 @@
 #include "app/Components.h"
 #include "engine/scene/Registry.h"
+#include "hero/CameraBoom.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageTaken.h"
 #include "hero/HeroGround.h"
@@ -12,6 +13,7 @@
 namespace ember {
 
 void RegisterHero(Registry& registry) {
+    registry.Add<CameraBoom>("CameraBoom");
     registry.Add<HeroController>("HeroController");
     registry.Add<HeroDamageTaken>("HeroDamageTaken");
     registry.Add<HeroGround>("HeroGround");

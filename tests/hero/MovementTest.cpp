@@ -239,9 +239,16 @@ TEST_F(HeroMovement, CastingRootsItOnTheGroundButNotInTheAir) {
     EXPECT_TRUE(hero().rotateRight);
 }
 
+TEST_F(HeroMovement, TheGroundStaysInViewDuringAFullJump) {
+    Play();
+    const Object& camera = At("Camera/Boom/Camera");
+    game.input.SetKey(Key::Space, true);
+    EXPECT_FALSE(RunUntil([&] { return camera.position().y > 40; }, 2));
+}
+
 TEST_F(HeroMovement, TheCameraShakesByItsStrengthAndComesToRest) {
     Play();
-    const Object& camera = At("Camera/Camera");
+    const Object& camera = At("Camera/Boom/Camera");
     const Vec3 rest = camera.localPosition();
     const auto sway = [&](float strength) {
         float widest = 0;

@@ -53,7 +53,7 @@ protected:
         }
         Run(0.5f);
         if (!touching()) return Use(Key::Enter, Pad::A);
-        Touch((button.position() - At("Camera/Camera").position()) * 12.f);
+        Touch((button.position() - At("Camera/Boom/Camera").position()) * 12.f);
     }
 
     void Touch(Vec2 place) {
