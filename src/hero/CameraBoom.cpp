@@ -3,17 +3,24 @@
 #include <algorithm>
 
 #include "engine/scene/Description.h"
+#include "hero/HeroController.h"
 
 namespace ember {
+namespace {
 
-void CameraBoom::Describe(Description& type) {
-    type.Required("slack", &CameraBoom::slack);
-    type.Required("catchUp", &CameraBoom::catchUp);
-}
+/// The most that it stays below the rig.
+constexpr float kSlack = 36;
+/// The share of that gap that it closes in a second.
+constexpr float kCatchUpOnGround = 3, kCatchUpInAir = 0.5f;
+
+}  // namespace
+
+void CameraBoom::Describe(Description& type) { type.Required("hero", &CameraBoom::hero); }
 
 void CameraBoom::OnAnimate() {
     const float rig = object().parent()->position().y;
-    const float gap = std::clamp(rig - height_, 0.f, std::abs(slack)) * (1 - catchUp * dt());
+    const float catchUp = hero->OnGround ? kCatchUpOnGround : kCatchUpInAir;
+    const float gap = std::clamp(rig - height_, 0.f, kSlack) * (1 - catchUp * dt());
     height_ = rig - gap;
     object().SetLocalPosition({0, -gap, 0});
 }
