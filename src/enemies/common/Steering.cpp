@@ -48,6 +48,12 @@ void Steering::Weave(EnemyController& enemy, float pace, Vec2 offset) {
     heading_ = Slerp(heading_, Toward(enemy.HC->position() + Flat(offset)), MoveObjSpeedRotation * enemy.dt());
 }
 
+void Steering::Drift(EnemyController& enemy, float share) {
+    const Vec2 way = enemy.ToHero();
+    const float pace = (enemy.speed + glm::length(way)) * share;
+    way.x == 0 ? Cruise(enemy, pace) : Weave(enemy, pace, {-std::copysign(enemy.RunStopRange, way.x), 0});
+}
+
 void Steering::Home(EnemyController& enemy, float haste, Vec2 offset) {
     enemy.Measure();
     Cruise(enemy, glm::length(enemy.ToHero()) + haste * enemy.speed);

@@ -28,6 +28,8 @@ public:
     void Cruise(EnemyController& enemy, float pace);
     /// Along the heading, which then turns a little toward a place at `offset` from the hero's feet.
     void Weave(EnemyController& enemy, float pace, Vec2 offset);
+    /// Keeps up the chase at a `share` of its full pace, whatever the wind.
+    void Drift(EnemyController& enemy, float share);
     /// Homes in on a place at `offset` from the hero's feet, at `haste` times its speed plus its distance. The enemy's
     /// `rangeToHero` and `heightToHero` are left as they were before the move.
     void Home(EnemyController& enemy, float haste, Vec2 offset);

@@ -1,0 +1,52 @@
+#include "enemies/demon/DemonSmasherCont.h"
+
+#include "enemies/demon/Roster.h"
+#include "engine/physics/Body.h"
+#include "engine/scene/Description.h"
+
+namespace ember {
+namespace {
+
+constexpr WalkerTraits kSmasher{
+    .gait = {.chargeSpeed = 1.5f, .patience = 2.4f},
+    .ambush = {.chain = kDemonChain},
+    .fling = {{90, 110}, {40, 50}},
+    .loot = {.coins = {{Coin::Big, {-8, 8}}}, .easyCredit = 12},
+};
+
+}  // namespace
+
+DemonSmasherCont::DemonSmasherCont() : WalkingEnemy(kSmasher) {}
+
+void DemonSmasherCont::Describe(Description& type) {
+    WalkingEnemy::Describe(type);
+    type.Required("Ray", &DemonSmasherCont::Ray);
+    type.Required("RayAmbush", &DemonSmasherCont::RayAmbush);
+    type.Operation("AMBUSH_RAY", &DemonSmasherCont::AMBUSH_RAY);
+}
+
+void DemonSmasherCont::ChooseAttack() {
+    if (!ReadyToStrike(kMeleeHeights)) return;
+    if ((Waited(1) || legs.charging()) && HeroInMelee()) {
+        ATTACK(Pick({kTwinRays, kTwinRays, kSwing, kSwing, kDash}));
+    } else if (Waited(2) && !legs.charging() && HeroInBand()) {
+        // This charge shows only if a shock cuts the dash short.
+        if (random().Integer(1, 4) == 1) Charge();
+        ATTACK(kDash);
+    }
+}
+
+void DemonSmasherCont::ATTACK_ACTION(int Number) {
+    if (attack == kTwinRays) {
+        for (const bool right : {true, false}) Ride(SpawnAttack(Ray, SpawnPos->position(), Facing(right)));
+    }
+    if (attack == kDash && Number == kSetOff) Lunge(295);
+    if (attack == kDash && Number == kBrake) {
+        Lunge(45, RB->velocity.y);
+        Spawn(OnGroundSmoke, position());
+    }
+}
+
+void DemonSmasherCont::AMBUSH_RAY() { SpawnAttack(RayAmbush, SpawnPos->position(), Roll(-90)); }
+
+}  // namespace ember
