@@ -40,7 +40,10 @@ void MovePlatform::OnFrame() {
     Turn();
 }
 
-void MovePlatform::OnStep() { object().Move(object().right() * (ToEndPointMove ? Speed : -Speed) * dt()); }
+void MovePlatform::OnStep() {
+    if (Speed < 0 && IsAt(*StartPoint)) return;  // a lift that has come back for the hero
+    object().Move(object().right() * (ToEndPointMove ? Speed : -Speed) * dt());
+}
 
 void MovePlatform::PARENT_TO_PLATFORM() {
     if (Hero->currentPlatform.get() != PlatformCollider || OnPlatform) return;

@@ -77,8 +77,14 @@ TEST_F(Platforms, ACartGoesOnlyWithTheHeroAndStopsAtItsEnd) {
     EXPECT_NEAR(feet().x, 260, 2);
 }
 
-TEST_F(Platforms, ALiftRisesOnce) {
-    Play("Lift: {from: level/lift, at: [60, 10], distance: 90}");
+TEST_F(Platforms, ALiftComesBackForAHeroWhoStepsOffAndRisesOnce) {
+    Play("Lift: {from: level/lift, at: [60, 16], distance: 84}");
+    Board("Lift");
+    Run(3);
+    EXPECT_GT(Deck("Lift").y, 50);
+    Place({60, 0});
+    Run(5);
+    EXPECT_NEAR(Deck("Lift").y, 16, 1);
     Board("Lift");
     Run(10);
     EXPECT_NEAR(feet().y, 100, 1);
