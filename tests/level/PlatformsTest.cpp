@@ -77,6 +77,16 @@ TEST_F(Platforms, ACartGoesOnlyWithTheHeroAndStopsAtItsEnd) {
     EXPECT_NEAR(feet().x, 260, 2);
 }
 
+TEST_F(Platforms, ACartsEndBoardsKeepTheHeroAboard) {
+    Play("Cart: {from: level/cart, at: [60, 20], distance: 400}");
+    Board("Cart");
+    for (const Key way : {Key::Left, Key::Right}) {
+        Tap(way, 180);
+        EXPECT_NEAR(std::abs(feet().x - Deck("Cart").x), 35.5f, 1);
+        EXPECT_TRUE(Riding());
+    }
+}
+
 TEST_F(Platforms, ALiftComesBackForAHeroWhoStepsOffAndRisesOnce) {
     Play("Lift: {from: level/lift, at: [60, 16], distance: 84}");
     Board("Lift");
