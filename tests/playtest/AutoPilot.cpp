@@ -24,6 +24,8 @@ constexpr Range kManaReserve{0.15f, 0.6f};
 constexpr float kHealBelow = 0.4f;
 /// So many seconds from a place count as there.
 constexpr float kArrived = 0.15f;
+constexpr int kTeetering = 5 * kSecond;
+constexpr float kTeeteringSpeed = 15;
 
 float Distance(const Box& box, Vec2 point) { return glm::distance(glm::clamp(point, box.min, box.max), point); }
 
@@ -82,6 +84,11 @@ void AutoPilot::Decide(const Phantom& phantom) {
         intent.lastTimeLeft = phantom.ground ? hunt_.TimeLeft(phantom) : WayFinder::kCutOff;
     }
     if (move_ && move_->IsOver(phantom, world_)) move_.reset();
+    // No fall is so long: it teeters on a corner, where the least step either way settles it.
+    if (move_ && !phantom.ground && move_->age > kTeetering && std::abs(phantom.velocity.y) < kTeeteringSpeed) {
+        move_ = Move{{.place = phantom.feet + Vec2{phantom.size.x * static_cast<float>(phantom.facing), 0}}};
+        return;
+    }
     const Tactics::Choice choice = Tactics(world_, phantom, hunting ? hunt_ : way_, intent).Choose(move_);
     move_ = choice.move;
     if (choice.shot || hunting || risk_ > 0) duel_.lastShot = ticks_;
