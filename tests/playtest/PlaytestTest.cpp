@@ -76,13 +76,9 @@ children:
 }
 
 TEST_F(PlaytestTest, TheCampaignChoosesADifficultyShopsAndRetries) {
-    content.Provide("scenes/Level_01.yaml", R"(
-from: level/level
-params: {world: mine}
-exit: [100, 0]
-children:
-  Floor: {from: level/ground, at: [-220, 0], size: [500, 60]}
-  Doom: {from: enemies/hitbox, Volume: {size: 40}, EnemyHitbox: {OneShot: true}})");
+    // The first level's weather kills the hero where it starts.
+    content.Provide("templates/mine/weather.yaml",
+                    "{from: enemies/hitbox, Volume: {size: 40}, EnemyHitbox: {OneShot: true}}");
     Playtest run(content, {.pilot = PilotKind::Campaign, .keys = {"Gold=120.0"}});
     const Report report = run.Play();
     EXPECT_EQ(report.outcome, "died");
