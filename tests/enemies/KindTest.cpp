@@ -180,6 +180,8 @@ TEST_P(KindTest, EmergesInAChainBetweenWallsThatFallWithTheLast) {
     EXPECT_TRUE(gate.active());
     EXPECT_FALSE(second);
 
+    ASSERT_TRUE(stage.RunUntil([&] { return first.ES->enabled(); }));
+    EXPECT_TRUE(first.cooldown) << "a shock could begin while it still emerges, and be cut short";
     ASSERT_TRUE(stage.RunUntil([&] { return second && second->cooldown; }));
     EXPECT_TRUE(first.Agr && second->Agr);
     stage.Hit(first, EnemyStage::kOverkill);
