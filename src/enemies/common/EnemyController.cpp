@@ -208,11 +208,15 @@ void EnemyController::Face(bool right) {
 }
 
 void EnemyController::TurnAfterDelay() {
-    if (rangeToHero * direction() < 0) rotateReady_ = true;
-    if (!rotateReady_ || (rotateTimer_ += dt()) <= kTurnDelay) return;
+    if (TurnIsDue(direction(), kTurnDelay)) rot();
+}
+
+bool EnemyController::TurnIsDue(float heading, float delay) {
+    if (rangeToHero * heading < 0) rotateReady_ = true;
+    if (!rotateReady_ || (rotateTimer += dt()) <= delay) return false;
     rotateReady_ = false;
-    rotateTimer_ = 0;
-    rot();
+    rotateTimer = 0;
+    return true;
 }
 
 float EnemyController::Stride(float pace) const { return pace * ES->SpeedMultiplier * dt(); }
@@ -265,9 +269,12 @@ Object& EnemyController::SpawnAlong(const Template* source, const Object* point)
     return SpawnAttack(source, point->position(), point->rotation());
 }
 
-Object& EnemyController::Throw(const Template* source, const Object* point, Vec2 velocity) const {
+Object& EnemyController::Throw(const Template* source, const Object* point, Vec2 velocity, float spin) const {
     Object& missile = SpawnAttack(source, point);
-    if (auto* body = missile.Get<Body>()) body->velocity = velocity;
+    if (auto* body = missile.Get<Body>()) {
+        body->velocity = velocity;
+        body->angularVelocity += spin;
+    }
     return missile;
 }
 

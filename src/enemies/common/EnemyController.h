@@ -124,6 +124,9 @@ protected:
         bool reopens = false;
     };
 
+    /// Among the choices of a `Pick`.
+    static constexpr int kNoAttack = 0;
+
     /// The fields and operations of those that go on foot.
     static void DescribeWalking(Description& type);
 
@@ -187,13 +190,18 @@ protected:
     Object& SpawnAttack(const Template* source, const Object* point) const;
     /// At a point, facing as the point does.
     Object& SpawnAlong(const Template* source, const Object* point) const;
-    /// At a point, facing as the enemy does, with a velocity in the world's axes.
-    Object& Throw(const Template* source, const Object* point, Vec2 velocity) const;
+    /// At a point, facing as the enemy does, with a velocity in the world's axes and a spin in degrees a second.
+    Object& Throw(const Template* source, const Object* point, Vec2 velocity, float spin = 0) const;
     /// Shows a missile's `DestrEffect` at a point, as the flash of its launch.
     void Flash(const Template* missile, const Object* point) const;
 
     /// Enters the free phase with aggro.
     void TakeAggro();
+    /// Call it each frame: true once `delay` has passed since the hero got behind one who heads that way.
+    bool TurnIsDue(float heading, float delay);
+
+    /// How long the pending turn has waited.
+    float rotateTimer = 0;
 
 private:
     void Sense(const Object& volume, bool inside);
@@ -201,7 +209,6 @@ private:
 
     Name pose_;
     bool rotateReady_ = false;
-    float rotateTimer_ = 0;
 };
 
 }  // namespace ember

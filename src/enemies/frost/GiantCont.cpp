@@ -12,7 +12,6 @@ constexpr WalkerTraits kGiant{
     .death = Death::Topples,
     .loot = {.coins = {{Coin::Medium, {-8, 0}}, {Coin::Medium, {0, 8}}}, .easyCredit = 10},
 };
-constexpr int kNoAttack = 0;
 
 }  // namespace
 

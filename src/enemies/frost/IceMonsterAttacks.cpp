@@ -5,7 +5,6 @@
 #include "enemies/frost/IceMonsterCont.h"
 #include "engine/animation/AnimationMachine.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/physics/Body.h"
 #include "hero/HeroController.h"
 #include "level/StoneBoulder.h"
 #include "level/WindZones.h"
@@ -97,8 +96,8 @@ void IceMonsterCont::GroundSpikesEvent(int event) {
 
 void IceMonsterCont::ThrowBoulderFan() {
     for (const auto& [velocity, spin] : kFan) {
-        Object& boulder = Throw(IceBoulder, SpawnPos, velocity(random()));
-        boulder.Get<Body>()->angularVelocity = spin(random());
+        const Vec2 thrown = velocity(random());  // Not among the arguments, whose rolls would come in any order.
+        Throw(IceBoulder, SpawnPos, thrown, spin(random()));
     }
     Flash(IceBoulder, SpawnPos);
 }
@@ -126,8 +125,7 @@ void IceMonsterCont::RaiseWind() {
 void IceMonsterCont::HurlStone() {
     SpawnAttack(AttackDustAngular, SpawnPos);
     HC->CAMSHAKE(0.75f, 1);
-    Object& stone = Throw(StoneBoulderPrefab, SpawnPos_2, kStoneToss(random()));
-    stone.Get<Body>()->angularVelocity = kStoneSpin;
+    Object& stone = Throw(StoneBoulderPrefab, SpawnPos_2, kStoneToss(random()), kStoneSpin);
     stone.Get<StoneBoulder>()->HitboxHero->Destroy();
 }
 

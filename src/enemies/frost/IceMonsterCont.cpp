@@ -107,11 +107,7 @@ void IceMonsterCont::ShowWalk(float way) {
 }
 
 void IceMonsterCont::TurnInTheWind() {
-    if (rangeToHero * way_ < 0) turning_ = true;
-    if (!turning_ || (turnTimer_ += dt()) <= kWindTurnDelay) return;
-    turning_ = false;
-    turnTimer_ = 0;
-    if (rangeToHero != 0) Walk(std::copysign(1.f, rangeToHero));
+    if (TurnIsDue(way_, kWindTurnDelay) && rangeToHero != 0) Walk(std::copysign(1.f, rangeToHero));
 }
 
 void IceMonsterCont::WalkToUltPoint() {
@@ -126,7 +122,7 @@ void IceMonsterCont::DMG(bool shock, bool windiness) {
     BossEnemy::DMG(shock, windiness);
     if (Dead || !windiness) return;
     Walk(ToHero().x >= 0 ? 1 : -1);
-    turnTimer_ = 0;
+    rotateTimer = 0;
 }
 
 void IceMonsterCont::Die() {

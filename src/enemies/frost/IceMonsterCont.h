@@ -88,8 +88,6 @@ private:
     void HurlStone();
 
     float way_ = 0;
-    bool turning_ = false;
-    float turnTimer_ = 0;
     /// The last soft phase that has had its ultimate, or needs none.
     int ultimatePhase_ = 1;
     int swings_ = 0;

@@ -4,7 +4,6 @@
 
 #include "enemies/frost/Roster.h"
 #include "engine/animation/AnimationMachine.h"
-#include "engine/physics/Body.h"
 #include "engine/scene/Description.h"
 
 namespace ember {
@@ -45,14 +44,9 @@ void SavageCont::ATTACK_ACTION(int Number) {
     if (attack == kSpear && Number == 0) SpawnAlong(Spear, SpawnPos);
     if (attack == kSpear && Number == 1) Aim();
     if (attack == kBoulder && Number == 0) SpawnAlong(IceBoulderDestrEffect, SpawnPos_2);
-    if (attack == kBoulder && Number == 1) HurlBoulder();
+    if (attack == kBoulder && Number == 1) Throw(IceBoulder, SpawnPos_2, {70 * direction(), -80}, -250 * direction());
 }
 
 void SavageCont::Aim() { ANIM->SetFloat("Attack_1_Range", std::clamp(1.5f * std::abs(ToHero().x), 15.f, 63.f)); }
-
-void SavageCont::HurlBoulder() {
-    Object& boulder = Throw(IceBoulder, SpawnPos_2, {70 * direction(), -80});
-    if (auto* body = boulder.Get<Body>()) body->angularVelocity = -250 * direction();
-}
 
 }  // namespace ember

@@ -26,7 +26,6 @@ private:
     void BeginAttack() override;
     /// Tells the spear's clip how far to throw.
     void Aim();
-    void HurlBoulder();
 };
 
 }  // namespace ember

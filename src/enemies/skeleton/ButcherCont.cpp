@@ -32,8 +32,8 @@ void ButcherCont::ChooseAttack() {
     if (Waited(1) && HeroInMelee()) {
         ATTACK(Pick({kDoubleLunge, kDoubleLunge, kThrow}));
     } else if (Waited(2) && HeroInBand()) {
-        const int choice = Pick({kThrow, kThrow, kLeap, kLeap, 0});
-        choice ? ATTACK(choice) : legs.Run(*this, RunType::Forward);
+        const int choice = Pick({kThrow, kThrow, kLeap, kLeap, kNoAttack});
+        choice == kNoAttack ? legs.Run(*this, RunType::Forward) : ATTACK(choice);
     }
 }
 

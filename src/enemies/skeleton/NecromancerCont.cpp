@@ -45,8 +45,8 @@ void NecromancerCont::OnLoad(Reader& reader) {
 void NecromancerCont::ChooseAttack() {
     if (ReadyToStrike(kShotHeights) && Waited(1) && HeroWithin(MaxAttackRange)) {
         int choice = Pick({kVolley, kVolley, kVolley, kFallingRow, kFallingRow, kFallingRow});
-        if (Hurt()) choice = Pick({kVolley, kVolley, kVolley, kFallingRow, kFallingRow, kFallingRow, kHeal, 0});
-        if (choice) ATTACK(choice);
+        if (Hurt()) choice = Pick({kVolley, kVolley, kVolley, kFallingRow, kFallingRow, kFallingRow, kHeal, kNoAttack});
+        if (choice != kNoAttack) ATTACK(choice);
     } else if (ReadyToShootDown()) {
         ATTACK(random().Integer(1, Hurt() ? 7 : 5) <= 4 ? kVolley : kHeal);
     }
