@@ -120,6 +120,7 @@ TEST(Savage, ItsBoulderBouncesUntilItsTimeIsUpOrItsHitboxIsGone) {
     };
     const Ref first = hurl();
     EXPECT_EQ(first->Get<Body>()->velocity, Vec2(-70, -80));
+    EXPECT_NEAR(first->Get<Body>()->angularVelocity, 250, 1);
     stage.Run(first->Lifetime);
     ASSERT_TRUE(first);
     EXPECT_LT(first->position().x, 0);
@@ -129,6 +130,10 @@ TEST(Savage, ItsBoulderBouncesUntilItsTimeIsUpOrItsHitboxIsGone) {
     second->Hitbox->Destr();
     stage.Tick(2);
     EXPECT_FALSE(second);
+
+    const Ref lost = hurl();
+    lost->object().SetPosition({0, -100, 0});
+    EXPECT_TRUE(stage.RunUntil([&] { return !lost; })) << "it falls for ever";
 }
 
 TEST(Giant, ChargesByARollAndThenStrikesWithoutWaiting) {
