@@ -16,8 +16,8 @@ constexpr int kLongestDecodedSeconds = 8;
 /// Small, so that no tick decodes much; all of a channel's buffers together outlast a stall of 0.7 s.
 constexpr size_t kStreamBufferSamples = 4096;
 
-void Upload(ALuint buffer, std::span<const float> samples, const Decoder& from) {
-    const ALenum format = from.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
+void Upload(ALuint buffer, std::span<const int16_t> samples, const Decoder& from) {
+    const ALenum format = from.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
     alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()), from.rate());
 }
 
@@ -31,8 +31,8 @@ Recording::Recording(const std::string& path) {
     }
     // A second of a stream is decoded too, and dropped, so that the decoder's working memory has grown before play.
     const bool whole = decoder->frames() <= kLongestDecodedSeconds * decoder->rate();
-    std::vector<float> room((whole ? decoder->frames() : decoder->rate()) * decoder->channels());
-    const std::span<const float> samples = decoder->Read(room);
+    std::vector<int16_t> room((whole ? decoder->frames() : decoder->rate()) * decoder->channels());
+    const std::span<const int16_t> samples = decoder->Read(room);
     if (whole) {
         alGenBuffers(1, &buffer_);
         Upload(buffer_, samples, *decoder);
@@ -106,8 +106,8 @@ int Channel::Query(int property) const {
 }
 
 void Channel::Queue(unsigned buffer) {
-    std::array<float, kStreamBufferSamples> room;
-    std::span<float> samples = stream_->Read(room);
+    std::array<int16_t, kStreamBufferSamples> room;
+    std::span<int16_t> samples = stream_->Read(room);
     if (samples.empty() && playing.loop) {
         stream_->Rewind();
         samples = stream_->Read(room);

@@ -1,6 +1,7 @@
 #include "engine/audio/Decoder.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ember {
 
@@ -30,8 +31,16 @@ Decoder::~Decoder() {
     if (file_) sf_close(file_);
 }
 
-std::span<float> Decoder::Read(std::span<float> samples) {
-    return samples.first(file_ ? sf_read_float(file_, samples.data(), std::ssize(samples)) : 0);
+// The library can give 16 bits itself, but lets a sample that overshoots wrap round, which is heard as a click.
+std::span<int16_t> Decoder::Read(std::span<int16_t> samples) {
+    std::array<float, 1024> reals;
+    auto next = samples.begin();
+    while (const sf_count_t count =
+               sf_read_float(file_, reals.data(), std::min(std::ssize(reals), samples.end() - next))) {
+        next = std::transform(reals.begin(), reals.begin() + count, next,
+                              [](float real) { return static_cast<int16_t>(std::clamp(real, -1.f, 1.f) * INT16_MAX); });
+    }
+    return {samples.begin(), next};
 }
 
 void Decoder::Rewind() { sf_seek(file_, 0, SEEK_SET); }

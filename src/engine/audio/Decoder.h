@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -20,7 +21,7 @@ public:
     int64_t frames() const { return file_ ? info_.frames : 0; }
 
     /// Fills `samples`, interleaved, and returns the part filled: less than all of it only at the end.
-    std::span<float> Read(std::span<float> samples);
+    std::span<int16_t> Read(std::span<int16_t> samples);
     void Rewind();
 
 private:
