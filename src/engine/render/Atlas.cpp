@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
@@ -13,10 +14,15 @@ namespace {
 
 /// Every graphics card that the game runs on takes textures this large.
 constexpr int kLargestPage = 4096;
+/// Room on a page is handed out in lanes of this many pixels.
+constexpr int kLane = 4;
 /// Everything is framed by a copy of its own edge, so that filtering never reaches a neighbour.
 constexpr Pixels kFrame{1};
 /// Room left for letters, in a drawing's square units.
 constexpr float kLetterRoom = 1.6e6f;
+/// Enough for a whole scene. One page then serves scene after scene: a new one is slow to make, and the driver holds on
+/// to the old one meanwhile.
+constexpr float kSceneRoom = 10.6e6f;
 constexpr float kOutlineEms = 0.09f;
 /// The width in pixels of the columns in which a drawing's clear top and bottom are cut away.
 constexpr int kColumn = 48;
@@ -43,8 +49,10 @@ std::unordered_map<const Picture*, float> Magnifications(const Template& scene) 
 
 Bitmap Framed(const Bitmap& bitmap) {
     Bitmap framed(bitmap.size + 2 * kFrame);
-    for (Pixels at{}; at.y < framed.size.y; ++at.y) {
-        for (at.x = 0; at.x < framed.size.x; ++at.x) framed[at] = bitmap[glm::clamp(at - kFrame, {}, bitmap.size - 1)];
+    for (int y = 0; y < framed.size.y; ++y) {
+        const std::span<const Rgba> row = bitmap.row(std::clamp(y - kFrame.y, 0, bitmap.size.y - 1));
+        framed[{0, y}] = row.front();
+        *std::ranges::copy(row, &framed[{kFrame.x, y}]).out = row.back();
     }
     return framed;
 }
@@ -79,21 +87,38 @@ std::vector<Box> InkedParts(const Bitmap& bitmap) {
 
 }  // namespace
 
-Pixels Atlas::Shelves::Take(Pixels size) {
-    if (next.x + size.x > width) next = {0, bottom};
-    bottom = std::max(bottom, next.y + size.y);
-    return std::exchange(next, {next.x + size.x, next.y});
+Atlas::Packer::Packer() : depths_(kLargestPage / kLane) {}
+
+Pixels Atlas::Packer::Take(Pixels size) {
+    const int lanes = (size.x + kLane - 1) / kLane;
+    auto best = depths_.begin();
+    int top = INT_MAX;
+    for (auto first = depths_.begin(); lanes <= depths_.end() - first; ++first) {
+        const int depth = *first < top ? *std::max_element(first, first + lanes) : top;
+        if (depth < top) best = first, top = depth;
+    }
+    std::fill_n(best, lanes, top + size.y);
+    return {(best - depths_.begin()) * kLane, top};
 }
 
-Atlas::Atlas(SDL_Renderer& device, const Template& scene, float density)
-    : device_(device), scene_(scene), density_(density) {
+int Atlas::Packer::bottom() const { return std::ranges::max(depths_); }
+
+void Atlas::Fill(const Template& scene) {
+    scene_ = scene.root().name();
+    pictures_.clear();
+    letters_.clear();
     std::vector<std::pair<const Picture*, Pixels>> wanted;
     for (const auto& [picture, scale] : Magnifications(scene)) wanted.emplace_back(picture, SizeOf(*picture, scale));
     std::ranges::sort(wanted, {}, [](const auto& one) { return std::pair(-one.second.y, one.first->index); });
 
-    Shelves trial{kLargestPage};
+    Packer trial;
     for (const auto& [picture, size] : wanted) trial.Take(size + 2 * kFrame);
-    AddPage(trial.bottom + Round(kLetterRoom * density * density / kLargestPage));
+    const int height = std::min(trial.bottom() + Rows(kLetterRoom), kLargestPage);
+    if (pages_.size() != 1 || pageSize_.y < height) {
+        pages_.clear();
+        AddPage(std::max(height, Rows(kSceneRoom)));
+    }
+    packer_ = {};
     for (const auto& [picture, size] : wanted) pictures_[picture] = Add(Rasterise(*picture, size));
 }
 
@@ -112,13 +137,15 @@ const Atlas::Letter& Atlas::Find(Font& font, char32_t letter, int pixelsPerEm, b
     return found;
 }
 
+int Atlas::Rows(float room) const { return Round(room * density_ * density_ / kLargestPage); }
+
 Pixels Atlas::SizeOf(const Picture& picture, float magnification) const {
     return glm::min(Pixels(glm::ceil(picture.bounds.size() * density_ * magnification)), kLargestPage - 2 * kFrame);
 }
 
 void Atlas::AddPage(int height) {
     pageSize_ = {kLargestPage, std::clamp(height, 1, kLargestPage)};
-    shelves_ = {kLargestPage};
+    packer_ = {};
     SDL_Texture* page =
         SDL_CreateTexture(&device_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize_.x, pageSize_.y);
     pages_.push_back(Own(page, SDL_DestroyTexture, "can't make a texture"));
@@ -131,10 +158,10 @@ void Atlas::AddPage(int height) {
 
 Region Atlas::Add(const Bitmap& bitmap) {
     const Bitmap framed = Framed(bitmap);
-    Pixels corner = shelves_.Take(framed.size);
-    if (shelves_.bottom > pageSize_.y) {
-        AddPage(std::max(framed.size.y, pageSize_.y / 2));
-        corner = shelves_.Take(framed.size);
+    Pixels corner = packer_.Take(framed.size);
+    if (corner.y + framed.size.y > pageSize_.y) {
+        AddPage(std::max(framed.size.y, Rows(kLetterRoom)));
+        corner = packer_.Take(framed.size);
     }
     const SDL_Rect place{corner.x, corner.y, framed.size.x, framed.size.y};
     SDL_UpdateTexture(pages_.back().get(), &place, framed.pixels.data(), framed.size.x * sizeof(Rgba));

@@ -21,8 +21,8 @@ struct Region {
     Vec2 operator()(Vec2 part) const { return glm::mix(bottomLeft, topRight, part); }
 };
 
-/// The drawings and letters of one scene at one pixel density. They share a page that is cut to fit them, so that a
-/// frame needs few draw calls; what comes unannounced and finds no room goes on further pages.
+/// The drawings and letters of one scene at one pixel density. They share a page, so that a frame needs few draw calls;
+/// what comes unannounced and finds no room goes on further pages.
 class Atlas {
 public:
     struct Letter {
@@ -31,35 +31,43 @@ public:
         Box bounds;
     };
 
-    /// Rasterises all that `scene` can show. `density` is in pixels to a drawing's unit.
-    Atlas(SDL_Renderer& device, const Template& scene, float density);
+    /// `density` is in pixels to a drawing's unit.
+    Atlas(SDL_Renderer& device, float density) : device_(device), density_(density) {}
+
+    /// Rasterises all that `scene` can show, in place of what it held.
+    void Fill(const Template& scene);
 
     const Region& Find(const Picture& picture);
     const Letter& Find(Font& font, char32_t letter, int pixelsPerEm, bool outline);
 
-    const Template& scene() const { return scene_; }
+    /// The name of the scene that it was last filled for.
+    std::string_view scene() const { return scene_; }
     float density() const { return density_; }
 
 private:
-    /// Hands out room in rows, each as tall as the tallest thing in it.
-    struct Shelves {
+    /// Hands out room on a page, always as near to its top as it can.
+    class Packer {
+    public:
+        Packer();
         Pixels Take(Pixels size);
+        int bottom() const;
 
-        int width = 0;
-        Pixels next{};
-        int bottom = 0;
+    private:
+        std::vector<int> depths_;  // How far down each narrow lane of the page is taken.
     };
 
+    /// How many rows of a page hold so many of a drawing's square units.
+    int Rows(float room) const;
     Pixels SizeOf(const Picture& picture, float magnification) const;
     void AddPage(int height);
     Region Add(const Bitmap& bitmap);
 
     SDL_Renderer& device_;
-    const Template& scene_;
     float density_;
+    std::string_view scene_;
     Pixels pageSize_{};
     std::vector<Owned<SDL_Texture>> pages_;
-    Shelves shelves_;
+    Packer packer_;
     std::unordered_map<const Picture*, Region> pictures_;
     std::map<std::tuple<char32_t, int, bool>, Letter> letters_;
 };

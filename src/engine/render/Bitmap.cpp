@@ -10,7 +10,10 @@ namespace ember {
 Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(Pixels{surface.w, surface.h}) {
     SDL_ConvertPixels(size.x, size.y, surface.format->format, surface.pixels, surface.pitch, SDL_PIXELFORMAT_RGBA32,
                       pixels.data(), size.x * sizeof(Rgba));
-    for (Rgba& pixel : pixels) pixel = {(glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a};
+    for (Rgba& pixel : pixels) {
+        if (pixel.a < 255)
+            pixel = pixel.a == 0 ? Rgba(0) : Rgba((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
+    }
 }
 
 Bitmap Rasterise(const Picture& picture, Pixels size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,6 +20,7 @@ struct Bitmap {
 
     Rgba& operator[](Pixels at) { return pixels[at.y * size.x + at.x]; }
     Rgba operator[](Pixels at) const { return pixels[at.y * size.x + at.x]; }
+    std::span<const Rgba> row(int y) const { return std::span(pixels).subspan(y * size.x, size.x); }
 
     Pixels size;
     std::vector<Rgba> pixels;

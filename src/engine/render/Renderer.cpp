@@ -68,9 +68,8 @@ int Renderer::Draw(Pixels viewport, float lag) {
 }
 
 void Renderer::PrepareAtlas(float density) {
-    const Template& scene = game_.scene().source();
-    if (atlas_ && &atlas_->scene() == &scene && kTolerableResize.Contains(density / atlas_->density())) return;
-    atlas_.emplace(device_, scene, density);
+    if (!atlas_ || !kTolerableResize.Contains(density / atlas_->density())) atlas_.emplace(device_, density);
+    if (atlas_->scene() != game_.scenes.name()) atlas_->Fill(game_.scene().source());
 }
 
 void Renderer::Aim() {
