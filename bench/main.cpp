@@ -16,16 +16,20 @@ namespace {
 constexpr double kMegabyte = 1024 * 1024;
 constexpr const char* kAlone = "--alone";
 constexpr const char* kMenu = "MainMenu";
+constexpr const char* kTour = "Tour";
 
-void ShowMenu() {
+/// Shows the first frame of the menu and then, on a tour, of every other scene.
+void ShowScenes(bool tour) {
     Shipped shipped;
     Game game(shipped.content, {.sound = Mixer::Output::Memory});
     Window window(game, Window::Kind::Offscreen);
-    game.scenes.Load(kMenu);
-    game.Advance();
-    game.Advance();
-    window.Draw();
-    window.Read();  // Waits for the frame.
+    for (int scene = 0; scene < (tour ? std::ssize(shipped.content.settings().scenes) : 1); ++scene) {
+        game.scenes.Load(scene);
+        game.Advance();
+        game.Advance();
+        window.Draw();
+        window.Read();  // Waits for the frame.
+    }
 }
 
 /// Shows a scene in a process of its own, and returns the megabytes that it took at most.
@@ -50,7 +54,7 @@ double InstalledMegabytes() {
 void MeasureProgram() {
     Measure("Start", [] { return Judge("ms to the menu", Milliseconds([] { RunAlone(kMenu); }), 500); });
     Measure("Size", [] { return Judge("MB installed", InstalledMegabytes(), 30); });
-    for (const char* level : {"Level_04", "Level_09", "Level_14", "Level_19", "Level_25"}) {
+    for (const char* level : {"Level_04", "Level_09", "Level_14", "Level_19", "Level_25", kTour}) {
         Measure(std::string("Memory/") + level, [level] { return Judge("peak MB", RunAlone(level), 160); });
     }
 }
@@ -61,7 +65,8 @@ void MeasureProgram() {
 int main(int count, char** arguments) {
     using namespace ember;
     if (count == 3 && std::string_view(arguments[1]) == kAlone) {
-        std::string_view(arguments[2]) == kMenu ? ShowMenu() : void(PlayInWindow(arguments[2]));
+        const std::string scene = arguments[2];
+        scene == kMenu || scene == kTour ? ShowScenes(scene == kTour) : void(PlayInWindow(scene));
         return EXIT_SUCCESS;
     }
     MeasureProgram();

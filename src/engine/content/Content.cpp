@@ -101,35 +101,35 @@ const Sound& Content::LoadSound(const Node& name) {
     return sounds_.at(name.text);
 }
 
-const Template& Content::LoadScene(const std::string& name) {
-    const Template& scene = Build("scenes/" + name, Node{.file = "game.yaml"}.With(name), true);
-    for (const Template* spawnable : scene.Reachable()) {
-        for (const auto& link : spawnable->sceneLinks()) link->In(scene);
+Node Content::Expand(std::string_view subfolder, const Node& nameOrObject) {
+    if (nameOrObject.kind != Node::Kind::Text) return Expansion(*this).Object(nameOrObject, nullptr);
+    Node use{Node::Kind::Map, nameOrObject.line, nameOrObject.file};
+    Node object = Expansion(*this).File(LoadYaml(subfolder, nameOrObject), use, nullptr);
+    object.key = nameOrObject.text;
+    return object;
+}
+
+std::shared_ptr<const Template> Content::LoadScene(const std::string& name) {
+    if (const auto held = scenes_[name].lock()) return held;
+    const auto scene = std::make_shared<Template>();
+    scene->Build(*this, Expand("scenes/", Node{.file = "game.yaml"}.With(name)), true);
+    documents_.erase("scenes/" + name + ".yaml");
+    for (const Template* spawnable : scene->Reachable()) {
+        for (const auto& link : spawnable->sceneLinks()) link->In(*scene);
     }
+    scenes_[name] = scene;
     return scene;
 }
 
 const Template& Content::LoadTemplate(const Node& nameOrObject) {
-    const bool named = nameOrObject.kind == Node::Kind::Text;
-    return Build(named ? "templates/" + nameOrObject.text : Spell(nameOrObject), nameOrObject, false);
-}
-
-const Template& Content::Build(const std::string& id, const Node& nameOrObject, bool isScene) {
+    const std::string id = nameOrObject.kind == Node::Kind::Text ? nameOrObject.text : Spell(nameOrObject);
     // It is entered before it is built, because templates may spawn one another in a circle.
     if (templates_.contains(id)) return *templates_.at(id);
     Template& built = *(templates_[id] = std::make_unique<Template>());
     const size_t mark = builtInOrder_.size();
     builtInOrder_.push_back(id);
     try {
-        Node object;
-        if (nameOrObject.kind == Node::Kind::Text) {
-            Node use{Node::Kind::Map, nameOrObject.line, nameOrObject.file};
-            object = Expansion(*this).File(LoadYaml(isScene ? "scenes/" : "templates/", nameOrObject), use, nullptr);
-            object.key = nameOrObject.text;
-        } else {
-            object = Expansion(*this).Object(nameOrObject, nullptr);
-        }
-        built.Build(*this, object, isScene);
+        built.Build(*this, Expand("templates/", nameOrObject), false);
     } catch (const ContentError&) {
         // Whatever was built meanwhile may point at the broken template.
         for (; builtInOrder_.size() > mark; builtInOrder_.pop_back()) templates_.erase(builtInOrder_.back());

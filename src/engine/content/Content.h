@@ -45,7 +45,7 @@ struct Settings {
     const Picture* selection = nullptr;
 };
 
-/// The files of the content folder, each read once, when first needed. Anything wrong in them is a `ContentError`.
+/// The files of the content folder, read when first needed. Anything wrong in them is a `ContentError`.
 class Content {
 public:
     /// `folder` ends in a slash. `registry` must outlive the content.
@@ -55,8 +55,9 @@ public:
     /// Stands in for the file at `path`, which need not exist.
     void Provide(const std::string& path, std::string text) { provided_[path] = std::move(text); }
 
-    /// Also checks that whatever the scene can spawn finds its links in it.
-    const Template& LoadScene(const std::string& name);
+    /// Also checks that whatever the scene can spawn finds its links in it. A scene is large, so unlike all else it is
+    /// kept only while somebody holds it.
+    std::shared_ptr<const Template> LoadScene(const std::string& name);
     const Template& LoadTemplate(std::string_view name) { return LoadTemplate(Node{}.With(name)); }
 
     // These take a name where it was written, so that an error can say where that is.
@@ -79,7 +80,8 @@ public:
 private:
     std::string ReadText(const std::string& path, const Node& where);
     void ReadSettings();
-    const Template& Build(const std::string& id, const Node& nameOrObject, bool isScene);
+    /// The object that a file or a node describes, with every `from` and parameter filled in.
+    Node Expand(std::string_view subfolder, const Node& nameOrObject);
 
     const Registry& registry_;
     std::string folder_;
@@ -93,6 +95,7 @@ private:
     std::map<std::string, std::shared_ptr<const Machine>> machines_;
     std::map<std::string, std::unique_ptr<Template>> templates_;
     std::vector<std::string> builtInOrder_;
+    std::map<std::string, std::weak_ptr<const Template>> scenes_;
 };
 
 }  // namespace ember

@@ -18,11 +18,12 @@ void Scenes::Load(int index) {
 void Scenes::ApplyRequest() {
     if (requested_.empty()) return;
     std::string name = std::exchange(requested_, {});
-    const Template& source = game_.content.LoadScene(name);
+    std::shared_ptr<const Template> source = game_.content.LoadScene(name);
 
     current_.reset();
+    source_ = std::move(source);
     game_.mixer.Stop(SoundGroup::Game);
-    for (const Template* part : source.Reachable()) {
+    for (const Template* part : source_->Reachable()) {
         for (const Sound* sound : part->sounds()) game_.mixer.Prepare(*sound);
     }
     name_ = std::move(name);
@@ -30,7 +31,7 @@ void Scenes::ApplyRequest() {
     const auto listed = std::ranges::find(list, name_);
     index_ = listed == list.end() ? -1 : static_cast<int>(listed - list.begin());
     ++loads_;
-    current_ = std::make_unique<Scene>(game_, source);
+    current_ = std::make_unique<Scene>(game_, *source_);
     current_->Begin();
 }
 

@@ -7,6 +7,7 @@ namespace ember {
 
 class Game;
 class Scene;
+class Template;
 
 /// The list of scenes and the one that is running. A change takes effect at the end of the tick.
 class Scenes {
@@ -31,6 +32,7 @@ public:
 
 private:
     Game& game_;
+    std::shared_ptr<const Template> source_;
     std::unique_ptr<Scene> current_;
     std::string name_;
     std::string requested_;
