@@ -9,7 +9,7 @@ namespace ember {
 namespace {
 
 /// The most that it stays below the rig.
-constexpr float kSlack = 36;
+constexpr float kSlack = 28;
 /// The share of that gap that it closes in a second.
 constexpr float kCatchUpOnGround = 3, kCatchUpInAir = 0.5f;
 
