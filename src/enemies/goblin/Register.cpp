@@ -4,6 +4,7 @@
 #include "enemies/goblin/GoblinSmasherCont.h"
 #include "enemies/goblin/GoblinSniperCont.h"
 #include "enemies/goblin/GoblinWarriorCont.h"
+#include "enemies/goblin/MechoGoblinCont.h"
 #include "enemies/goblin/TruckEnemySpawn.h"
 
 namespace ember {
@@ -14,6 +15,7 @@ void RegisterGoblinRoster(Registry& registry) {
     RegisterKind<GoblinSmasherCont>(registry, "GoblinSmasher");
     RegisterKind<GoblinPyromaniacCont>(registry, "GoblinPyromaniac");
     registry.Add<GoblinPyromaniacGround>("GoblinPyromaniacGround");
+    registry.Add<MechoGoblinCont>("MechoGoblinCont");
     registry.Add<TruckEnemySpawn>("TruckEnemySpawn");
 }
 

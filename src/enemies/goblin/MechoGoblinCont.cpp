@@ -1,0 +1,204 @@
+#include "enemies/goblin/MechoGoblinCont.h"
+
+#include <algorithm>
+
+#include "enemies/common/EnemyStats.h"
+#include "engine/animation/AnimationMachine.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/content/Template.h"
+#include "engine/physics/Body.h"
+#include "engine/scene/Description.h"
+#include "hero/HeroController.h"
+
+namespace ember {
+namespace {
+
+constexpr BossTraits kMech{.coins = 10, .easyCredit = 480};
+constexpr Gait kMechGait{.backRunSpeed = 0.75f, .patience = 1.5f, .stopHeight = kAnyHeight, .heedsWalls = false};
+/// The change of stage undoes this many soft phases, however many there were.
+constexpr float kUndonePhases = 3;
+
+/// In the air its wait runs with the hero within the first, and it attacks within the second and at these heights.
+constexpr float kWaitRange = 90, kAirRange = 55;
+constexpr Range kAirHeights{-2, 4};
+constexpr float kDropSpeed = 45, kRecoilSpeed = 14;
+
+/// For the overhead volley it climbs at a factor of its `speed`, and holds its place once it is within the slack.
+constexpr float kClimbSpeed = 2.25f, kClimbHeight = 34, kHoldHeight = 35;
+constexpr Vec2 kHoldSlack{2, 2.5f};
+
+/// The paces of falling missiles, muzzle by muzzle.
+constexpr Range kRainPaces[] = {{1.75f, 2.2f}, {1.3f, 1.625f}, {0.9f, 1.2f}, {0.6f, 0.85f}, {0.4f, 0.55f}};
+constexpr Range kFastDropPaces[] = {{2.1f, 2.3f}, {1.3f, 1.6f}, {0.65f, 0.8f}};
+constexpr Range kSlowDropPaces[] = {{1.7f, 2}, {0.9f, 1.2f}, {0.55f, 0.55f}};
+
+}  // namespace
+
+MechoGoblinCont::MechoGoblinCont() : WalkingBoss(kMech, kMechGait) {}
+
+void MechoGoblinCont::Describe(Description& type) {
+    WalkingBoss::Describe(type);
+    type.Required("MoveObjSpeedRotation", &MechoGoblinCont::steering, &Steering::MoveObjSpeedRotation);
+    type.Required("SpawnPos_2", &MechoGoblinCont::SpawnPos_2);
+    type.Required("SpawnPos_3", &MechoGoblinCont::SpawnPos_3);
+    type.Required("SpawnPos_4", &MechoGoblinCont::SpawnPos_4);
+    type.Required("SpawnPos_5", &MechoGoblinCont::SpawnPos_5);
+    type.Required("Att_2_MoveObject", &MechoGoblinCont::Att_2_MoveObject);
+    type.Required("Attack_1_2_Speed", &MechoGoblinCont::Attack_1_2_Speed);
+    type.Required("Rocket", &MechoGoblinCont::Rocket);
+    type.Required("RocketShostEffect", &MechoGoblinCont::RocketShostEffect);
+    type.Required("BladeThrowEffect", &MechoGoblinCont::BladeThrowEffect);
+    type.Required("Bullet", &MechoGoblinCont::Bullet);
+    type.Required("RocketDown", &MechoGoblinCont::RocketDown);
+    type.Required("BulletDown", &MechoGoblinCont::BulletDown);
+    type.Field("UnParentObjects", &MechoGoblinCont::UnParentObjects);
+    type.Required("CrashRange", &MechoGoblinCont::CrashRange);
+    type.Operation("TO_STAGE_2_END", &MechoGoblinCont::TO_STAGE_2_END);
+    type.Operation("CLEAR_OF_WALLS", &MechoGoblinCont::CLEAR_OF_WALLS);
+}
+
+void MechoGoblinCont::OnLoad(Reader& reader) {
+    WalkingBoss::OnLoad(reader);
+    for (const Template* falling : {RocketDown, BulletDown}) {
+        if (!falling->Get<AnimationMachine>()) reader.node.Fail("a falling missile has no", "AnimationMachine");
+    }
+}
+
+void MechoGoblinCont::OnStep() {
+    WalkingBoss::OnStep();
+    if (!flying()) return;
+    if (attack == kSalvo) steering.Slide(*this, Att_2_MoveObject->right() * Attack_1_2_Speed);
+    if (attack == kStrafingDrop && stage == kMoving) steering.Slide(*this, Att_2_MoveObject->right() * kDropSpeed);
+    if (attack == kOverhead) KeepOverhead();
+    if (attack == kBullets) steering.Slide(*this, object().right() * -kRecoilSpeed);
+}
+
+void MechoGoblinCont::Chase() {
+    if (!flying()) return WalkingBoss::Chase();
+    steering.Decide(*this, kWaitRange);
+    if (ReadyToStrike(kAirHeights) && Waited(1) && HeroWithin(kAirRange)) {
+        ATTACK(Pick({kSalvo, kStrafingDrop, kOverhead, kBullets}));
+    }
+}
+
+void MechoGoblinCont::Move() { flying() ? steering.Pursue(*this) : WalkingBoss::Move(); }
+
+void MechoGoblinCont::ChooseAttack() {
+    if (!ReadyToStrike()) return;
+    if (Waited(1) && HeroInMelee()) {
+        ATTACK(Pick({kRocket, kBlade, kLunge}));
+    } else if (Waited(1.5f) && HeroInBand()) {
+        ATTACK(Pick({kRocket, kRocketRain, kBlade}));
+    }
+}
+
+void MechoGoblinCont::BeginAttack() { Strike(flying() && attack == kOverhead ? Name{} : AttackPose()); }
+
+void MechoGoblinCont::DropAttack() {
+    WalkingBoss::DropAttack();
+    steering.allSpeed = 0;
+}
+
+void MechoGoblinCont::KeepOverhead() {
+    if (stage == kMoving) {
+        steering.Home(*this, kClimbSpeed, {0, kClimbHeight});
+        if (!HeroWithin(kHoldSlack.x) || std::abs(heightToHero + kHoldHeight) > kHoldSlack.y) return;
+        stage = kHolding;
+        ShowAttack(AttackPose());
+    }
+    if (stage == kHolding) steering.Place(*this, HC->position() + Vec3{0, kHoldHeight, 0});
+}
+
+void MechoGoblinCont::ATTACK_ACTION(int Number) {
+    if (attack == kLunge && Number == 0) Lunge(125);
+    if (attack == kBullets && Number == 1) {
+        for (const Object* muzzle : Salvo()) SpawnAttack(Bullet, muzzle);
+        FlashSalvo();
+    }
+    flying() ? FlyerEvent(Number) : WalkerEvent();
+}
+
+void MechoGoblinCont::WalkerEvent() {
+    if (attack == kRocket) {
+        SpawnAlong(Rocket, SpawnPos);
+        FlashAt(SpawnPos);
+    } else if (attack == kRocketRain) {
+        Rain(RocketDown, kRainPaces);
+        FlashAt(SpawnPos).SetScale({2, 2});
+    } else if (attack == kBlade) {
+        Spawn(BladeThrowEffect, SpawnPos->position());
+    }
+}
+
+void MechoGoblinCont::FlyerEvent(int event) {
+    if (attack == kSalvo || (attack == kOverhead && event == 0)) {
+        for (const Object* muzzle : Salvo()) SpawnAlong(Rocket, muzzle);
+        FlashSalvo();
+    } else if (attack == kStrafingDrop && (event == 1 || event == 2)) {
+        Rain(BulletDown, event == 1 ? kFastDropPaces : kSlowDropPaces);
+        FlashSalvo();
+    } else if (attack == kStrafingDrop && event == 0) {
+        stage = kHanging;
+    } else if (attack == kOverhead && event == 1) {
+        stage = kHanging;
+        steering.AimAtHero(*this);
+    }
+}
+
+void MechoGoblinCont::Rain(const Template* missile, std::span<const Range> paces) const {
+    const std::array muzzles{SpawnPos.get(), SpawnPos_2.get(), SpawnPos_3.get(), SpawnPos_4.get(), SpawnPos_5.get()};
+    for (size_t i = 0; i < paces.size(); ++i) {
+        SpawnAttack(missile, muzzles[i]).Get<AnimationMachine>()->SetFloat("Speed", random().Real(paces[i]));
+    }
+}
+
+void MechoGoblinCont::FlashSalvo() const {
+    for (const Object* muzzle : Salvo()) {
+        auto* voice = FlashAt(muzzle).Get<SoundSource>();
+        if (voice && muzzle != SpawnPos.get()) voice->SetEnabled(false);
+    }
+}
+
+Object& MechoGoblinCont::FlashAt(const Object* muzzle) const {
+    return Spawn(RocketShostEffect, muzzle->position(), muzzle->rotation());
+}
+
+void MechoGoblinCont::Die() {
+    if (flying()) return WalkingBoss::Die();
+    if (std::exchange(ToStage_2, true)) return;
+    STOP_ACTION();
+    ShiftWaits(kUndonePhases * SoftPhaseCooldownMinus);
+    SoftPhase = 1;
+    ShowBar(false);
+    STOP_VELOCITY();
+    RB->bodyType = BodyType::Kinematic;
+    ANIM->SetBool("ToStage_2", true);
+}
+
+void MechoGoblinCont::TO_STAGE_2_END() {
+    for (Object* part : UnParentObjects) part->SetParent(nullptr);
+    ES->health = ES->maxHealth;
+    ES->healthChange(0);
+    ShowBar(true);
+    Stage = 2;
+    ANIM->SetFloat("Stage", 2);
+    ANIM->SetBool("ToStage_2", false);
+    steering.Start(*this);
+    steering.AimAtHero(*this);
+    cooldown = true;
+    NewWait();
+    rot();
+}
+
+void MechoGoblinCont::CLEAR_OF_WALLS() {
+    object().SetPosition({std::clamp(position().x, CrashRange.min, CrashRange.max), position().y, 0});
+}
+
+void MechoGoblinCont::CAM_ON_BOSS() { HC->camFollowObject->SetPosition(ES->DamagePosition->position()); }
+
+void MechoGoblinCont::STEP_SOUND() {
+    WalkingBoss::STEP_SOUND();
+    Spawn(OnGroundSmoke, SpawnPos->position());
+}
+
+}  // namespace ember
