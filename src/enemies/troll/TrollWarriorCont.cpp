@@ -1,0 +1,57 @@
+#include "enemies/troll/TrollWarriorCont.h"
+
+#include <algorithm>
+
+#include "enemies/troll/Roster.h"
+#include "engine/scene/Description.h"
+
+namespace ember {
+namespace {
+
+constexpr WalkerTraits kWarrior{
+    .gait = {.chargeSpeed = 2, .patience = 2},
+    .ambush = {.chain = kTrollChain},
+    .loot = {.coins = {{Coin::Medium, {-8, 0}}, {Coin::Little, {0, 8}}}, .easyCredit = 6},
+};
+
+}  // namespace
+
+TrollWarriorCont::TrollWarriorCont() : WalkingEnemy(kWarrior) {}
+
+void TrollWarriorCont::Describe(Description& type) {
+    WalkingEnemy::Describe(type);
+    type.Required("Exp", &TrollWarriorCont::Exp);
+    type.Required("Axes", &TrollWarriorCont::Axes);
+    type.Required("JumpSound", &TrollWarriorCont::JumpSound);
+}
+
+void TrollWarriorCont::OnFrame() {
+    if (CurrentAxes) CurrentAxes->SetPosition(position());
+    WalkingEnemy::OnFrame();
+}
+
+void TrollWarriorCont::ChooseAttack() {
+    if (CurrentAxes || !ReadyToStrike(kMeleeHeights)) return;
+    if ((Waited(1) || legs.charging()) && HeroInMelee()) {
+        ATTACK(Pick({kSlam, kSlam, kAxeSpin}));
+    } else if (Waited(1.75f) && !legs.charging() && HeroInBand()) {
+        Pick({true, true, false}) ? ATTACK(kAxeSpin) : Charge();
+    }
+}
+
+void TrollWarriorCont::ATTACK_ACTION(int Number) {
+    if (attack == kSlam && Number == 0) Lunge(90);
+    if (attack == kSlam && Number == 1) {
+        Lunge(std::clamp(2.5f * Ahead(), 70.f, 150.f));
+        SOUND_PLAY(JumpSound);
+    }
+    if (attack == kSlam && Number == 2) Ride(SpawnAttack(Exp, SpawnPos));
+    if (attack == kAxeSpin) CurrentAxes = SpawnAttack(Axes, &object());
+}
+
+void TrollWarriorCont::Fall() {
+    if (CurrentAxes) CurrentAxes->Destroy();
+    WalkingEnemy::Fall();
+}
+
+}  // namespace ember
