@@ -12,6 +12,7 @@ namespace {
 constexpr Pixels kSmallestSize{320, 180};
 
 Owned<SDL_Window> Open(const char* title) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window =
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Window::kFirstSize.x,
                          Window::kFirstSize.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
