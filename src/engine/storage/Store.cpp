@@ -4,11 +4,11 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <vector>
 
 #include "engine/content/Reader.h"
 #include "engine/core/Files.h"
@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view kFirstLine = "---\n";
 /// A file that doesn't end in this line was cut short.
 constexpr std::string_view kLastLine = "...\n";
+/// For every key of a finished game.
+constexpr size_t kRoom = 512;
 
 bool Sync(int file) { return fsync(file) == 0; }
 
@@ -52,6 +54,7 @@ std::string SetAside(const std::string& path) {
 }  // namespace
 
 Store::Store(const std::string& folder) {
+    entries_.reserve(kRoom);
     if (folder.empty()) return;
     path_ = std::filesystem::path(folder) / "save.yaml";
     if (Load(path_)) return;
@@ -79,26 +82,32 @@ bool Store::Load(const std::string& path) {
     return true;
 }
 
+const Store::Value* Store::Find(const StoreKey& key) const {
+    const auto found = std::ranges::equal_range(entries_, key.name().hash(), {}, HashOf);
+    return found.empty() ? nullptr : &found.front().value;
+}
+
 int Store::Integer(const StoreKey& key) const {
-    const auto found = entries_.find(key.name().hash());
-    const int* value = found == entries_.end() ? nullptr : std::get_if<int>(&found->second.value);
+    const int* value = std::get_if<int>(Find(key));
     return value ? *value : 0;
 }
 
 float Store::Real(const StoreKey& key) const {
-    const auto found = entries_.find(key.name().hash());
-    if (found == entries_.end()) return 0;
-    return std::visit([](auto value) { return static_cast<float>(value); }, found->second.value);
+    const Value* value = Find(key);
+    return value ? std::visit([](auto number) { return static_cast<float>(number); }, *value) : 0;
 }
 
 void Store::Set(const StoreKey& key, Value value) {
     if (const float* real = std::get_if<float>(&value); real && !std::isfinite(*real)) return;
-    const auto [entry, added] = entries_.try_emplace(key.name().hash(), Entry{key, value});
-    unsaved_ |= added || entry->second.value != value;
-    entry->second.value = value;
+    if (const Value* old = Find(key); old && *old == value) return;
+    Delete(key);
+    entries_.insert(std::ranges::lower_bound(entries_, key.name().hash(), {}, HashOf), {key, value});
+    unsaved_ = true;
 }
 
-void Store::Delete(const StoreKey& key) { unsaved_ |= entries_.erase(key.name().hash()) > 0; }
+void Store::Delete(const StoreKey& key) {
+    unsaved_ |= std::erase_if(entries_, [&](const Entry& entry) { return entry.key.name() == key.name(); }) > 0;
+}
 
 void Store::DeleteAll() {
     unsaved_ |= !entries_.empty();
@@ -107,7 +116,7 @@ void Store::DeleteAll() {
 
 std::string Store::Text() const {
     std::vector<std::string> lines;
-    for (const auto& [hash, entry] : entries_) {
+    for (const Entry& entry : entries_) {
         std::string value = std::visit([](auto number) { return fmt::format("{}", number); }, entry.value);
         if (std::holds_alternative<float>(entry.value) && value.find_first_of(".e") == value.npos) value += ".0";
         lines.push_back(fmt::format("{}: {}\n", entry.key.text(), value));

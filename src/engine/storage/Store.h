@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Name.h"
 
@@ -45,7 +45,7 @@ public:
     /// Loads what was last saved in `folder`. Without a folder it lives in memory.
     explicit Store(const std::string& folder);
 
-    bool Has(const StoreKey& key) const { return entries_.contains(key.name().hash()); }
+    bool Has(const StoreKey& key) const { return Find(key) != nullptr; }
     /// An absent key reads 0, and so does a real that is read as an integer.
     int Integer(const StoreKey& key) const;
     float Real(const StoreKey& key) const;
@@ -66,12 +66,14 @@ private:
         Value value;
     };
 
+    static uint64_t HashOf(const Entry& entry) { return entry.key.name().hash(); }
+    const Value* Find(const StoreKey& key) const;
     void Set(const StoreKey& key, Value value);
     bool Load(const std::string& path);
     std::string Text() const;
 
     std::string path_;
-    std::unordered_map<uint64_t, Entry> entries_;
+    std::vector<Entry> entries_;  // In order of their hashes.
     bool unsaved_ = false;
 };
 
