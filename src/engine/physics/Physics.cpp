@@ -6,6 +6,7 @@
 #include "engine/Game.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Shape.h"
+#include "engine/scene/Description.h"
 
 namespace ember {
 namespace {
@@ -30,8 +31,10 @@ std::optional<float> Reach(Vec2 origin, Vec2 direction, const Box& box) {
 Physics::Physics(Scene& scene)
     : settings_(scene.game().content.settings()),
       solver_(settings_.collides),
-      contacts_(scene, &Component::OnContactBegin, &Component::OnContactStay, &Component::OnContactEnd),
-      overlaps_(scene, &Component::OnVolumeEnter, &Component::OnVolumeStay, &Component::OnVolumeLeave) {
+      contacts_(scene, &Component::OnContactBegin, &Component::OnContactStay, &Component::OnContactEnd,
+                &ComponentType::staysInContact),
+      overlaps_(scene, &Component::OnVolumeEnter, &Component::OnVolumeStay, &Component::OnVolumeLeave,
+                &ComponentType::staysInVolume) {
     bodies_.reserve(256);
     shapes_.reserve(1024);
 }

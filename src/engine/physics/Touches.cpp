@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/scene/Description.h"
 #include "engine/scene/Scene.h"
 
 namespace ember {
 
-Touches::Touches(Scene& scene, Hook begin, Hook stay, Hook end) : scene_(scene), begin_(begin), stay_(stay), end_(end) {
+Touches::Touches(Scene& scene, Hook begin, Hook stay, Hook end, bool ComponentType::*hasStay)
+    : scene_(scene), begin_(begin), stay_(stay), end_(end), hasStay_(hasStay) {
     for (auto* pairs : {&current_, &found_, &ended_}) pairs->reserve(1024);
 }
 
@@ -24,7 +26,7 @@ void Touches::Report() {
         if (match == found_.end() || match->key != old.key) {
             End(old);
         } else if (old.state == Pair::State::Begun) {
-            match->state = old.state;
+            *match = old;
         }
     }
     current_.swap(found_);
@@ -34,10 +36,15 @@ void Touches::Report() {
     for (Pair& pair : current_) {
         if (pair.state == Pair::State::New) {
             pair.state = Pair::State::Begun;
+            pair.heeded = HeedsStays(*pair.first) || HeedsStays(*pair.second);
             Tell(pair, begin_, false);
         }
-        if (pair.state == Pair::State::Begun) Tell(pair, stay_, false);
+        if (pair.state == Pair::State::Begun && pair.heeded) Tell(pair, stay_, false);
     }
+}
+
+bool Touches::HeedsStays(const Object& object) const {
+    return std::ranges::any_of(object.components(), [this](const auto& one) { return one->type().*hasStay_; });
 }
 
 void Touches::Withdraw(const Object& object) {

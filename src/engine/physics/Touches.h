@@ -9,7 +9,8 @@ class Touches {
 public:
     using Hook = void (Component::*)(Object&);
 
-    Touches(Scene& scene, Hook begin, Hook stay, Hook end);
+    /// `hasStay` says which types have the `stay` hook.
+    Touches(Scene& scene, Hook begin, Hook stay, Hook end, bool ComponentType::*hasStay);
 
     /// Notes that two objects touch in this step.
     void Add(Object& one, Object& other);
@@ -28,13 +29,17 @@ private:
         Object* first;
         Object* second;
         State state = State::New;
+        /// Whether either object hears of stays. Most don't, and are then left alone for as long as they touch.
+        bool heeded = false;
     };
 
+    bool HeedsStays(const Object& object) const;
     void End(Pair& pair);
     void Tell(const Pair& pair, Hook hook, bool evenIfInactive);
 
     Scene& scene_;
     Hook begin_, stay_, end_;
+    bool ComponentType::*hasStay_;
     std::vector<Pair> current_, found_, ended_;
     size_t reportedEnds_ = 0;
 };

@@ -45,7 +45,8 @@ struct ComponentType {
     std::string name;
     std::unique_ptr<Component> (*create)();
     std::unique_ptr<Component> (*copy)(const Component&);
-    bool steps = false, frames = false, animates = false;
+    /// Whether it has the hooks that come every tick.
+    bool steps = false, frames = false, animates = false, staysInVolume = false, staysInContact = false;
     std::vector<FieldInfo> fields;
     /// The members that hold links, authored or not.
     std::vector<FieldInfo> links;

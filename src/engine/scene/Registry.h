@@ -23,6 +23,8 @@ public:
         type.steps = !std::is_same_v<decltype(&T::OnStep), Inherited>;
         type.frames = !std::is_same_v<decltype(&T::OnFrame), Inherited>;
         type.animates = !std::is_same_v<decltype(&T::OnAnimate), Inherited>;
+        type.staysInVolume = !std::is_same_v<decltype(&T::OnVolumeStay), decltype(&Component::OnVolumeStay)>;
+        type.staysInContact = !std::is_same_v<decltype(&T::OnContactStay), decltype(&Component::OnContactStay)>;
         Description description(type);
         T::Describe(description);
     }
