@@ -62,12 +62,12 @@ void CanvasScript::PAUSE_OFF() {
     SET_NEXT_SELECT_BUTTON(nullptr);
 }
 
-void CanvasScript::INTERFACE_OPEN(Object* panel) {
-    if (hero->isHeroControl) ShowScreen(*panel, true);
+void CanvasScript::INTERFACE_OPEN(Object* interfaceObj) {
+    if (hero->isHeroControl) ShowScreen(*interfaceObj, true);
 }
 
-void CanvasScript::INTERFACE_CLOSE(Object* panel) {
-    ShowScreen(*panel, false);
+void CanvasScript::INTERFACE_CLOSE(Object* interfaceObj) {
+    ShowScreen(*interfaceObj, false);
     CancelOff = true;
 }
 
@@ -86,7 +86,7 @@ void CanvasScript::START_INTERFACE() {
     hero->isHeroControl = true;
 }
 
-void CanvasScript::TIME_SCALE(float scale) { time().scale = scale; }
+void CanvasScript::TIME_SCALE(float timeSc) { time().scale = timeSc; }
 
 void CanvasScript::NEW_GAME() {
     store().DeleteAll();

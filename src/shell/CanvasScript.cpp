@@ -90,7 +90,7 @@ void CanvasScript::OnStart() {
     LoadLayout();
     if (!InMenu && !InHub()) ShowLevelVariant();
     // What was bought must take effect although the shop stays closed.
-    for (ShopItem* item : AllShopScripts) item->Prepare();
+    for (ShopItem* item : AllShopScripts) item->LOAD();
     store().Save();
 }
 

@@ -40,11 +40,11 @@ public:
     // Pause, panels and scenes: CanvasScreens.cpp
     void PAUSE();
     void PAUSE_OFF();
-    void INTERFACE_OPEN(Object* panel);
-    void INTERFACE_CLOSE(Object* panel);
+    void INTERFACE_OPEN(Object* interfaceObj);
+    void INTERFACE_CLOSE(Object* interfaceObj);
     /// Hands the hero to the player, in the hub only.
     void START_INTERFACE();
-    void TIME_SCALE(float scale);
+    void TIME_SCALE(float timeSc);
     /// Forgets everything, the settings too. The running scene stays as it is.
     void NEW_GAME();
     void RESTART();

@@ -37,8 +37,8 @@ void ShopItem::OnLoad(Reader& reader) {
     }
 }
 
-void ShopItem::Prepare() {
-    if (std::exchange(prepared_, true)) return;
+void ShopItem::LOAD() {
+    if (std::exchange(loaded_, true)) return;
     buyText_ = Translated(*BuyButtonText);
     goldText_ = Translated(*YourGoldText);
     Restore();

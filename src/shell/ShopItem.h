@@ -18,10 +18,10 @@ class ShopItem : public Component {
 public:
     static void Describe(Description& type);
     void OnLoad(Reader& reader) override;
-    void OnStart() override { Prepare(); }
+    void OnStart() override { LOAD(); }
 
     /// Translates the labels, shows the saved state and applies what is owned, once. It works on an inactive object.
-    void Prepare();
+    void LOAD();
     /// Shows the hero's gold, and disables the buy button for the rest of the scene if that is too little.
     void PRICE_CHECK();
     /// Does nothing without enough gold, or when there is nothing left to buy.
@@ -51,7 +51,7 @@ private:
 
     // The translated beginnings of the two labels.
     std::string buyText_, goldText_;
-    bool prepared_ = false;
+    bool loaded_ = false;
 };
 
 /// One of the twelve upgrades of the main spells. They act through their keys alone.
