@@ -10,6 +10,7 @@ namespace ember {
 Object::Object() = default;
 
 Object::~Object() {
+    MarkPoseStale();
     while (lastChild_) lastChild_->Detach();  // One by one, or the chain of siblings would unwind recursively.
 }
 
@@ -57,6 +58,11 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
+    if (std::exchange(dependent_, false)) {
+        const Object** link = &parent_->firstDependent_;
+        while (*link != this) link = &(*link)->nextDependent_;
+        *link = nextDependent_;
+    }
     auto& slot = previousSibling_ ? previousSibling_->nextSibling_ : parent_->firstChild_;
     std::unique_ptr<Object> self = std::move(slot);
     slot = std::move(nextSibling_);
@@ -90,9 +96,12 @@ void Object::SetRotation(Quat rotation) {
     SetLocalRotation(parent_ ? glm::conjugate(parent_->rotation()) * rotation : rotation);
 }
 
-void Object::MarkPoseStale() {
-    if (std::exchange(poseStale_, true)) return;
-    for (Object* child = firstChild(); child; child = child->nextSibling()) child->MarkPoseStale();
+void Object::MarkPoseStale() const {
+    poseStale_ = true;
+    for (const Object* child = std::exchange(firstDependent_, nullptr); child; child = child->nextDependent_) {
+        child->dependent_ = false;
+        child->MarkPoseStale();
+    }
 }
 
 const Pose& Object::RefreshPose() const {
@@ -103,6 +112,7 @@ const Pose& Object::RefreshPose() const {
         const Pose& above = parent_->pose();
         pose_ = {above.position + above.axes * pose_.position, above.rotation * pose_.rotation,
                  above.axes * pose_.axes};
+        if (!std::exchange(dependent_, true)) nextDependent_ = std::exchange(parent_->firstDependent_, this);
     }
     poseStale_ = false;
     return pose_;

@@ -112,7 +112,7 @@ private:
         part = value;
         MarkPoseStale();
     }
-    void MarkPoseStale();
+    void MarkPoseStale() const;
     const Pose& RefreshPose() const;
     void RefreshActivity();
     Object& Adopt(std::unique_ptr<Object> child);
@@ -122,15 +122,18 @@ private:
     bool activeInScene_ = false;
     bool doomed_ = false;
     mutable bool poseStale_ = true;  // If set, it is set on everything below too.
-    // Next to that flag comes all that moving a limb touches, so that it costs one fetch from memory.
-    std::unique_ptr<Object> firstChild_;
-    std::unique_ptr<Object> nextSibling_;
+    // The children whose poses have been worked out from this one form a list, so that a move disturbs no others.
+    mutable bool dependent_ = false;
+    mutable const Object* firstDependent_ = nullptr;
+    mutable const Object* nextDependent_ = nullptr;
     Quat localRotation_ = kNoRotation;
     Vec3 localPosition_{};
     Vec2 scale_{1};
     mutable Pose pose_;
 
     Object* parent_ = nullptr;
+    std::unique_ptr<Object> firstChild_;
+    std::unique_ptr<Object> nextSibling_;
     Object* lastChild_ = nullptr;
     Object* previousSibling_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
