@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 #include "playtest/AutoPilot.h"
 #include "playtest/Playtest.h"
+#include "shell/SavedKeys.h"
 
 namespace ember {
 namespace {
@@ -16,12 +17,12 @@ constexpr int kLongestRun = 300 * 60;
 constexpr int kTicksBetweenFrames = 120;
 constexpr int kSamplesInTick = 44100 / 60;
 
-/// A level as the pilot plays it, with the whole of its shopping list.
+/// A level as the pilot plays it, by default with the whole of its shopping list.
 class PilotedLevel {
 public:
-    PilotedLevel(Content& content, const std::string& level)
-        : setting_(content,
-                   {.scene = level, .seed = 1, .keys = TypicalPurchases(INT_MAX), .sound = Mixer::Output::Memory}),
+    PilotedLevel(Content& content, const std::string& level,
+                 const std::vector<std::string>& keys = TypicalPurchases(INT_MAX))
+        : setting_(content, {.scene = level, .seed = 1, .keys = keys, .sound = Mixer::Output::Memory}),
           hero_(*FindHero(game().scene())),
           pilot_(game(), ReadRoute(RouteFile(level), game().scene())) {
         game().observer = nullptr;
@@ -61,13 +62,38 @@ std::string MeasureLoading(const std::string& level) {
     return Judge("load ms", first, 400) + Judge("restart ms", show(level), 30);
 }
 
+std::string JudgeTicks(TickMeter& meter) {
+    return Judge("tick p99 ms", meter.Quantile(0.99), 0.5) +
+           Judge("allocations", static_cast<double>(meter.idleAllocations), 0);
+}
+
 std::string MeasurePlay(const std::string& level) {
     Shipped shipped;
     PilotedLevel play(shipped.content, level);
     TickMeter meter;
     while (play.Steer()) meter.Tick(play.game());
-    return Judge("tick p99 ms", meter.Quantile(0.99), 0.5) +
-           Judge("allocations", static_cast<double>(meter.idleAllocations), 0);
+    return JudgeTicks(meter);
+}
+
+/// An element's main spell and its two skills, with every upgrade but those of damage, which would cut a fight short.
+std::vector<std::string> Arsenal(int element) {
+    std::vector<std::string> keys{"HealthUpgrade=10", "ManaUpgrade=10", fmt::format("AttackType={}", element)};
+    for (const int slot : {1, 2}) keys.push_back(fmt::format("AddSpellEquip_{}={}", slot, 2 * element + slot));
+    for (int i = 1; i <= static_cast<int>(SpellUpgrade::Wind3); ++i)
+        keys.push_back(fmt::format("MainSpellUpgrade_{}=1", i));
+    for (int i = static_cast<int>(Talent::Composure); i <= static_cast<int>(Talent::Steadfast); ++i)
+        keys.push_back(fmt::format("Upgrade_{}=1", i));
+    return keys;
+}
+
+std::string MeasureSpells(const std::string& level) {
+    Shipped shipped;
+    TickMeter meter;
+    for (int element = 0; element <= static_cast<int>(MainSpell::Wind); ++element) {
+        PilotedLevel play(shipped.content, level, Arsenal(element));
+        while (play.Steer()) meter.Tick(play.game());
+    }
+    return JudgeTicks(meter);
 }
 
 }  // namespace
@@ -93,6 +119,9 @@ void MeasureLevels() {
         Measure(scene, [scene] {
             return MeasurePlay(scene) + Judge("draw calls", PlayInWindow(scene), 40) + MeasureLoading(scene);
         });
+    }
+    for (const char* boss : {"Level_05", "Level_10", "Level_15", "Level_20", "Level_25"}) {
+        Measure(std::string("Spells/") + boss, [boss] { return MeasureSpells(boss); });
     }
 }
 
