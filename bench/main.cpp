@@ -28,8 +28,9 @@ void ShowScenes(bool tour) {
         game.Advance();
         game.Advance();
         window.Draw();
-        window.Read();  // Waits for the frame.
+        window.Present();
     }
+    if (!tour) window.Read();  // Waits for the frame.
 }
 
 /// Shows a scene in a process of its own, and returns the megabytes that it took at most.

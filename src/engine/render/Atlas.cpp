@@ -19,13 +19,15 @@ constexpr int kLane = 4;
 /// Everything is framed by a copy of its own edge, so that filtering never reaches a neighbour.
 constexpr Pixels kFrame{1};
 /// Room left for letters, in a drawing's square units.
-constexpr float kLetterRoom = 1.6e6f;
+constexpr float kLetterRoom = 1.1e6f;
 /// Enough for a whole scene. One page then serves scene after scene: a new one is slow to make, and the driver holds on
 /// to the old one meanwhile.
-constexpr float kSceneRoom = 10.6e6f;
+constexpr float kSceneRoom = 12.4e6f;
 constexpr float kOutlineEms = 0.09f;
 /// The width in pixels of the columns in which a drawing's clear top and bottom are cut away.
 constexpr int kColumn = 48;
+/// Rows of pixels that are uploaded at a time.
+constexpr int kBand = 64;
 
 /// A small drawing that is shown enlarged gets more pixels, up to these limits.
 constexpr float kMostMagnification = 3;
@@ -47,14 +49,19 @@ std::unordered_map<const Picture*, float> Magnifications(const Template& scene) 
     return all;
 }
 
-Bitmap Framed(const Bitmap& bitmap) {
-    Bitmap framed(bitmap.size + 2 * kFrame);
-    for (int y = 0; y < framed.size.y; ++y) {
-        const std::span<const Rgba> row = bitmap.row(std::clamp(y - kFrame.y, 0, bitmap.size.y - 1));
-        framed[{0, y}] = row.front();
-        *std::ranges::copy(row, &framed[{kFrame.x, y}]).out = row.back();
+/// Writes a bitmap and its frame to a page a band at a time, so that a large one isn't held twice.
+void Upload(const Bitmap& bitmap, SDL_Texture& page, Pixels corner) {
+    const Pixels framed = bitmap.size + 2 * kFrame;
+    for (int top = 0; top < framed.y; top += kBand) {
+        Bitmap band(Pixels{framed.x, std::min(kBand, framed.y - top)});
+        for (int y = 0; y < band.size.y; ++y) {
+            const std::span<const Rgba> row = bitmap.row(std::clamp(top + y - kFrame.y, 0, bitmap.size.y - 1));
+            band[{0, y}] = row.front();
+            *std::ranges::copy(row, &band[{kFrame.x, y}]).out = row.back();
+        }
+        const SDL_Rect place{corner.x, corner.y + top, band.size.x, band.size.y};
+        SDL_UpdateTexture(&page, &place, band.pixels.data(), band.size.x * sizeof(Rgba));
     }
-    return framed;
 }
 
 /// A box for each column that isn't clear, in parts of the bitmap and with y up. Neighbours of one height are joined.
@@ -157,14 +164,13 @@ void Atlas::AddPage(int height) {
 }
 
 Region Atlas::Add(const Bitmap& bitmap) {
-    const Bitmap framed = Framed(bitmap);
-    Pixels corner = packer_.Take(framed.size);
-    if (corner.y + framed.size.y > pageSize_.y) {
-        AddPage(std::max(framed.size.y, Rows(kLetterRoom)));
-        corner = packer_.Take(framed.size);
+    const Pixels framed = bitmap.size + 2 * kFrame;
+    Pixels corner = packer_.Take(framed);
+    if (corner.y + framed.y > pageSize_.y) {
+        AddPage(std::max(framed.y, Rows(kSceneRoom / 3)));
+        corner = packer_.Take(framed);
     }
-    const SDL_Rect place{corner.x, corner.y, framed.size.x, framed.size.y};
-    SDL_UpdateTexture(pages_.back().get(), &place, framed.pixels.data(), framed.size.x * sizeof(Rgba));
+    Upload(bitmap, *pages_.back(), corner);
     const Vec2 min = Vec2(corner + kFrame) / Vec2(pageSize_);
     const Vec2 max = Vec2(corner + kFrame + bitmap.size) / Vec2(pageSize_);
     return {pages_.back().get(), {min.x, max.y}, {max.x, min.y}, InkedParts(bitmap)};
