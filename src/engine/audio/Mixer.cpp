@@ -45,13 +45,18 @@ public:
     Backend(OpenDevice device, OpenContext context) : device_(std::move(device)), context_(std::move(context)) {}
     ~Backend() { MakeCurrent(); }
 
-    const Recording& Prepare(const Sound& sound) {
+    void Prepare(std::span<const Sound* const> sounds) {
         MakeCurrent();
-        return recordings_.try_emplace(&sound, sound.path).first->second;
+        std::erase_if(recordings_, [&](const auto& held) {
+            return !std::ranges::count(sounds, held.first) &&
+                   !std::ranges::count(channels_, &held.second, &Channel::recording);
+        });
+        for (const Sound* sound : sounds) RecordingOf(*sound);
     }
 
     Voice Play(const Sound& sound, const Playing& playing) {
-        const Recording& recording = Prepare(sound);
+        MakeCurrent();
+        const Recording& recording = RecordingOf(sound);
         if (Channel* twin = playing.loop ? nullptr : JustStarted(recording, playing.group)) {
             twin->playing.volume = std::max(twin->playing.volume, playing.volume);
             Apply(*twin);
@@ -89,6 +94,10 @@ private:
         if (!channel.recording) return -1;
         if (channel.playing.loop || channel.playing.group == SoundGroup::Music) return kIndispensable;
         return channel.playing.volume / static_cast<float>(1 + channel.age);
+    }
+
+    const Recording& RecordingOf(const Sound& sound) {
+        return recordings_.try_emplace(&sound, sound.path).first->second;
     }
 
     Channel* JustStarted(const Recording& recording, SoundGroup group) {
@@ -141,8 +150,8 @@ void Mixer::ApplyParameters() {
     backend_->ForEachBusy([this](Channel& channel) { backend_->Apply(channel); });
 }
 
-void Mixer::Prepare(const Sound& sound) {
-    if (backend_) backend_->Prepare(sound);
+void Mixer::Prepare(std::span<const Sound* const> sounds) {
+    if (backend_) backend_->Prepare(sounds);
 }
 
 Mixer::Voice Mixer::Play(const Sound& sound, const Playing& playing) {

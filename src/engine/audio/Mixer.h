@@ -37,8 +37,8 @@ public:
     void Set(Name parameter, float value);
     float Get(Name parameter) const;
 
-    /// Decodes a sound now, so that its first playing doesn't hold up a tick.
-    void Prepare(const Sound& sound);
+    /// Decodes these sounds now, so that playing one doesn't hold up a tick, and lets go of all others that are silent.
+    void Prepare(std::span<const Sound* const> sounds);
     /// Gives no voice to a one-shot that is inaudible, or has already been started in this tick.
     Voice Play(const Sound& sound, const Playing& playing);
     void SetVolume(Voice voice, float volume);

@@ -45,7 +45,7 @@ void Content::ReadSettings() {
         return *file.Find(key);
     };
     const auto readWords = [&](std::string_view key, auto& words) {
-        for (const Node& word : section(key).AsList()) words.emplace_back(word.AsText());
+        for (const Node& word : section(key).AsList()) words.emplace_back(Keep(word.AsText()));
     };
     const auto readPairs = [&](std::string_view key, std::vector<uint32_t>& masks) {
         masks.resize(settings_.layers.size());
@@ -113,7 +113,7 @@ std::shared_ptr<const Template> Content::LoadScene(const std::string& name) {
     if (const auto held = scenes_[name].lock()) return held;
     const auto scene = std::make_shared<Template>();
     scene->Build(*this, Expand("scenes/", Node{.file = "game.yaml"}.With(name)), true);
-    documents_.erase("scenes/" + name + ".yaml");
+    documents_.clear();  // They are bulky, and quick to read again.
     for (const Template* spawnable : scene->Reachable()) {
         for (const auto& link : spawnable->sceneLinks()) link->In(*scene);
     }

@@ -23,9 +23,9 @@ void Scenes::ApplyRequest() {
     current_.reset();
     source_ = std::move(source);
     game_.mixer.Stop(SoundGroup::Game);
-    for (const Template* part : source_->Reachable()) {
-        for (const Sound* sound : part->sounds()) game_.mixer.Prepare(*sound);
-    }
+    std::vector<const Sound*> sounds;
+    for (const Template* part : source_->Reachable()) std::ranges::copy(part->sounds(), std::back_inserter(sounds));
+    game_.mixer.Prepare(sounds);
     name_ = std::move(name);
     const auto& list = game_.content.settings().scenes;
     const auto listed = std::ranges::find(list, name_);
