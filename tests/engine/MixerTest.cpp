@@ -82,6 +82,12 @@ TEST(MixerTest, ATuneOutlastsAStallACrowdOfSoundsAndItsOwnEnd) {
     EXPECT_FALSE(studio.Silent());
 }
 
+TEST(MixerTest, ASoundOfTheInterfacePlaysOnIntoASceneThatHasNoUseForIt) {
+    Studio staying("sound: gust, group: Interface"), leaving("sound: gust, group: Interface");
+    leaving.Begin("children: {}");
+    EXPECT_NEAR(Loudness(leaving.Listen(1)) / Loudness(staying.Listen(1)), 1, 0.01f);
+}
+
 TEST(MixerTest, ASoundStartedManyTimesInATickPlaysOnceAndOutlivesItsSource) {
     Studio once("sound: gust"), often("autoplay: false");
     for (int i = 0; i < 5; ++i) often.The<SoundSource>().PlayOneShot(often.Find("gust"));
