@@ -12,6 +12,8 @@ namespace {
 
 /// It jumps toward a hero who is this far above it, or this far below.
 constexpr float kClimbHeight = 5, kDropHeight = -3;
+/// The heights at which it strikes at the hero, and those at which it shoots.
+constexpr Range kMeleeHeights{-7, 10}, kShotHeights{-3, 10};
 
 }  // namespace
 
@@ -82,6 +84,18 @@ void WalkingEnemy::JUMP(float jumpForce, bool jumpOnRotateRight) {
 void WalkingEnemy::StandOn(Object* ground) {
     CurrentPlatform = ground && ground->Get<OneWay>() ? ground : nullptr;
     object().SetParent(CurrentPlatform && ground->Get<LinkToObjects>() ? ground->parent() : nullptr);
+}
+
+bool WalkingEnemy::ReadyInMelee() const {
+    return ReadyToStrike(kMeleeHeights) && (Waited(1) || legs.charging()) && HeroInMelee();
+}
+
+bool WalkingEnemy::ReadyInBand(float waits) const {
+    return ReadyToStrike(kMeleeHeights) && Waited(waits) && !legs.charging() && HeroInBand();
+}
+
+bool WalkingEnemy::ReadyToShoot() const {
+    return ReadyToStrike(kShotHeights) && Waited(1) && HeroWithin(MaxAttackRange);
 }
 
 bool WalkingEnemy::ReadyToShootDown() const {

@@ -48,9 +48,6 @@ public:
     Ref<Object> CurrentPlatform;
 
 protected:
-    /// The heights at which most kinds strike at the hero, and those at which most shoot.
-    static constexpr Range kMeleeHeights{-7, 10}, kShotHeights{-3, 10};
-
     /// `traits` must outlive it.
     explicit WalkingEnemy(const WalkerTraits& traits)
         : RegularEnemy(traits.loot, traits.ambush), legs(traits.gait), traits_(traits) {}
@@ -63,8 +60,15 @@ protected:
     void Stroll() override;
     void Fall() override;
 
-    /// A shooter's second gate: it has waited a little longer, and the hero is in range but somewhat below it.
+    /// The hero is in melee range, and the wait is over or it is charging.
+    bool ReadyInMelee() const;
+    /// The hero is in the attack band, it has waited for this many times its wait, and it isn't charging.
+    bool ReadyInBand(float waits) const;
+    /// A shooter's first gate: the wait is over, and the hero is in range and about level with it.
+    bool ReadyToShoot() const;
+    /// Its second: it has waited a little longer, and the hero is in range but somewhat below it.
     bool ReadyToShootDown() const;
+
     void Charge() { legs.Run(*this, RunType::Charge); }
     /// Lets something that it has spawned travel with the platform that it stands on.
     void Ride(Object& spawned) const;

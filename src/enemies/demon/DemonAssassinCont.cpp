@@ -25,10 +25,9 @@ void DemonAssassinCont::Describe(Description& type) {
 }
 
 void DemonAssassinCont::ChooseAttack() {
-    if (!ReadyToStrike(kMeleeHeights)) return;
-    if (Waited(1) && HeroInMelee()) {
+    if (ReadyInMelee()) {
         ATTACK(Pick({kLeap, kLungeAndDive, kLungeAndDive}));
-    } else if (Waited(2) && HeroInBand()) {
+    } else if (ReadyInBand(2)) {
         ATTACK(kLeap);
     }
 }

@@ -25,10 +25,9 @@ void DemonLightningCont::Describe(Description& type) {
 }
 
 void DemonLightningCont::ChooseAttack() {
-    if (!ReadyToStrike(kMeleeHeights)) return;
-    if (Waited(1) && HeroInMelee()) {
+    if (ReadyInMelee()) {
         ATTACK(Pick({kSphere, kSparks, kBoltDash}));
-    } else if (Waited(2) && HeroInBand()) {
+    } else if (ReadyInBand(2)) {
         ATTACK(Pick({kSphere, kSparks}));
     }
 }

@@ -26,10 +26,9 @@ void DemonSmasherCont::Describe(Description& type) {
 }
 
 void DemonSmasherCont::ChooseAttack() {
-    if (!ReadyToStrike(kMeleeHeights)) return;
-    if ((Waited(1) || legs.charging()) && HeroInMelee()) {
+    if (ReadyInMelee()) {
         ATTACK(Pick({kTwinRays, kTwinRays, kSwing, kSwing, kDash}));
-    } else if (Waited(2) && !legs.charging() && HeroInBand()) {
+    } else if (ReadyInBand(2)) {
         // This charge shows only if a shock cuts the dash short.
         if (random().Integer(1, 4) == 1) Charge();
         ATTACK(kDash);

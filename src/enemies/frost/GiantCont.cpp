@@ -26,10 +26,9 @@ void GiantCont::Describe(Description& type) {
 }
 
 void GiantCont::ChooseAttack() {
-    if (!ReadyToStrike(kMeleeHeights)) return;
-    if ((Waited(1) || legs.charging()) && HeroInMelee()) {
+    if (ReadyInMelee()) {
         ATTACK(Pick({kSpikes, kWave, kRam}));
-    } else if (Waited(2) && !legs.charging() && HeroInBand()) {
+    } else if (ReadyInBand(2)) {
         const int choice = Pick({kSpikes, kSpikes, kWave, kWave, kNoAttack});
         choice == kNoAttack ? Charge() : ATTACK(choice);
     }

@@ -31,7 +31,7 @@ void SavageCont::Describe(Description& type) {
 }
 
 void SavageCont::ChooseAttack() {
-    if (!ReadyToStrike(kShotHeights) || !Waited(1) || !HeroWithin(MaxAttackRange)) return;
+    if (!ReadyToShoot()) return;
     ATTACK(Percent() <= kSpearChance ? kSpear : kBoulder);
 }
 

@@ -25,10 +25,9 @@ void YetiCont::Describe(Description& type) {
 }
 
 void YetiCont::ChooseAttack() {
-    if (!ReadyToStrike(kMeleeHeights)) return;
-    if (Waited(1) && HeroInMelee()) {
+    if (ReadyInMelee()) {
         OpenCombo(Pick({kClaws, kFlail, kPound}));
-    } else if (Waited(2) && HeroInBand()) {
+    } else if (ReadyInBand(2)) {
         OpenCombo(kFlail);
     }
 }

@@ -58,7 +58,7 @@ void GoblinSmasherCont::OnStep() {
 }
 
 void GoblinSmasherCont::ChooseAttack() {
-    if (ReadyToStrike(kMeleeHeights) && Waited(1) && HeroInMelee()) ATTACK(Pick({kRockets, kSlam, kRam}));
+    if (ReadyInMelee()) ATTACK(Pick({kRockets, kSlam, kRam}));
 }
 
 void GoblinSmasherCont::ATTACK_ACTION(int Number) {

@@ -30,7 +30,7 @@ void GoblinSniperCont::Describe(Description& type) {
 }
 
 void GoblinSniperCont::ChooseAttack() {
-    if (ReadyToStrike(kShotHeights) && Waited(1) && HeroWithin(MaxAttackRange)) {
+    if (ReadyToShoot()) {
         ATTACK(Percent() <= kShotChance ? kShot : kGrenades);
     } else if (ReadyToShootDown()) {
         ATTACK(kGrenades);

@@ -28,10 +28,9 @@ void GoblinWarriorCont::Describe(Description& type) {
 }
 
 void GoblinWarriorCont::ChooseAttack() {
-    if (!ReadyToStrike(kMeleeHeights)) return;
-    if (Waited(1) && HeroInMelee()) {
+    if (ReadyInMelee()) {
         OpenCombo(Percent() <= kWeaponChance ? kSlash : kRoll);
-    } else if (Waited(2) && HeroInBand()) {
+    } else if (ReadyInBand(2)) {
         OpenCombo(Percent() <= kWeaponChance ? kAxe : kRoll);
     }
 }

@@ -28,10 +28,9 @@ void ButcherCont::Describe(Description& type) {
 }
 
 void ButcherCont::ChooseAttack() {
-    if (!ReadyToStrike(kMeleeHeights)) return;
-    if (Waited(1) && HeroInMelee()) {
+    if (ReadyInMelee()) {
         ATTACK(Pick({kDoubleLunge, kDoubleLunge, kThrow}));
-    } else if (Waited(2) && HeroInBand()) {
+    } else if (ReadyInBand(2)) {
         const int choice = Pick({kThrow, kThrow, kLeap, kLeap, kNoAttack});
         choice == kNoAttack ? legs.Run(*this, RunType::Forward) : ATTACK(choice);
     }

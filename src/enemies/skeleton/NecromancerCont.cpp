@@ -43,7 +43,7 @@ void NecromancerCont::OnLoad(Reader& reader) {
 }
 
 void NecromancerCont::ChooseAttack() {
-    if (ReadyToStrike(kShotHeights) && Waited(1) && HeroWithin(MaxAttackRange)) {
+    if (ReadyToShoot()) {
         int choice = Pick({kVolley, kVolley, kVolley, kFallingRow, kFallingRow, kFallingRow});
         if (Hurt()) choice = Pick({kVolley, kVolley, kVolley, kFallingRow, kFallingRow, kFallingRow, kHeal, kNoAttack});
         if (choice != kNoAttack) ATTACK(choice);

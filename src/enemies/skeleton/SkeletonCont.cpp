@@ -26,10 +26,9 @@ void SkeletonCont::Describe(Description& type) {
 }
 
 void SkeletonCont::ChooseAttack() {
-    if (!ReadyToStrike(kMeleeHeights)) return;
-    if (Waited(1) && HeroInMelee()) {
+    if (ReadyInMelee()) {
         OpenCombo(Pick({kSlash, kSlash, kSlash, kLunge, kBackJump}));
-    } else if (Waited(2) && HeroInBand()) {
+    } else if (ReadyInBand(2)) {
         OpenCombo(kLunge);
         legs.Run(*this, random().Integer(0, 2) ? RunType::Backward : RunType::Forward);
         cooldownTimer = 0;

@@ -44,7 +44,7 @@ void TrollArcherCont::Describe(Description& type) {
 
 void TrollArcherCont::ChooseAttack() {
     if (ReadyToShootDown()) return ATTACK(kSkyArrows);
-    if (!ReadyToStrike(kShotHeights) || !Waited(1) || !HeroWithin(MaxAttackRange)) return;
+    if (!ReadyToShoot()) return;
     if (HeroWithin(kNearRange)) {
         ATTACK(Pick({kVolley, kVolley, kSkyArrows, kSkyArrows, kBackJump, kBackJump, kBackJump}));
     } else {

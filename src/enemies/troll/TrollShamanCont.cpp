@@ -34,7 +34,7 @@ void TrollShamanCont::Describe(Description& type) {
 }
 
 void TrollShamanCont::ChooseAttack() {
-    if (ReadyToStrike(kShotHeights) && Waited(1) && HeroWithin(MaxAttackRange)) {
+    if (ReadyToShoot()) {
         ATTACK(HeroWithin(kStrikeRange) && Percent() > kNearBallsChance ? kStrikes : kBalls);
     } else if (ReadyToShootDown()) {
         ATTACK(kBalls);

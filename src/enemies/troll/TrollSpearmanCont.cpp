@@ -23,10 +23,9 @@ void TrollSpearmanCont::Describe(Description& type) {
 }
 
 void TrollSpearmanCont::ChooseAttack() {
-    if (!ReadyToStrike(kMeleeHeights)) return;
-    if ((Waited(1) || legs.charging()) && HeroInMelee()) {
+    if (ReadyInMelee()) {
         ATTACK(Pick({kThrust, kThrust, kLeapingLunge, kLeapingLunge, kLeapingLunge}));
-    } else if (Waited(2) && !legs.charging() && HeroInBand()) {
+    } else if (ReadyInBand(2)) {
         Pick({true, true, false}) ? ATTACK(kThrust) : Charge();
     }
 }

@@ -31,10 +31,10 @@ void TrollWarriorCont::OnFrame() {
 }
 
 void TrollWarriorCont::ChooseAttack() {
-    if (CurrentAxes || !ReadyToStrike(kMeleeHeights)) return;
-    if ((Waited(1) || legs.charging()) && HeroInMelee()) {
+    if (CurrentAxes) return;
+    if (ReadyInMelee()) {
         ATTACK(Pick({kSlam, kSlam, kAxeSpin}));
-    } else if (Waited(1.75f) && !legs.charging() && HeroInBand()) {
+    } else if (ReadyInBand(1.75f)) {
         Pick({true, true, false}) ? ATTACK(kAxeSpin) : Charge();
     }
 }
