@@ -119,7 +119,8 @@ void GoblinSmasherCont::RamEvent(int event) {
 
 bool GoblinSmasherCont::RamIsOver() const {
     const bool past = ramTimer_ >= kShortestRam && Ahead() <= -kRamOverrun;
-    return past || AtWallAhead() || ramTimer_ >= (BackRunWall ? kMarkedRam : kLongestRam) || !OnGround;
+    const bool marked = BackRunWall || R_Wall || L_Wall;
+    return past || AtWallAhead() || ramTimer_ >= (marked ? kMarkedRam : kLongestRam) || !OnGround;
 }
 
 }  // namespace ember

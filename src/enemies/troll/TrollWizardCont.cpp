@@ -42,6 +42,11 @@ void TrollWizardCont::OnFrame() {
     TrollBoss::OnFrame();
 }
 
+void TrollWizardCont::AGR() {
+    if (!Agr) CAM_ON_HERO();
+    TrollBoss::AGR();
+}
+
 EnemyController& TrollWizardCont::partner() const { return *TrollPriest; }
 
 void TrollWizardCont::ChooseAttack() {

@@ -14,6 +14,8 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
+    /// Also gives the camera back to the hero.
+    void AGR() override;
     void ATTACK_ACTION(int Number) override;
     /// Sends the hunt, if it runs, to its last clip.
     void ATTACK_1_END();

@@ -121,6 +121,8 @@ TEST(GoblinSmasher, RamsUntilItIsPastTheHeroAtAWallOrOutOfBreath) {
         {60, "", 40},
         {-200, "", 100 - 2.5f * 3.25f * 19},
         {-200, "Mark: {tag: L_Wall, layer: Marker, at: [20, 0], Volume: {size: [2, 40]}}", 25.5f},
+        {-200, "Mark: {tag: BackRunWall, layer: Marker, at: [60, 0], Volume: {size: [80, 40]}}", 100 - 3.25f * 19},
+        {-200, "Mark: {tag: R_Wall, layer: Marker, at: [60, 0], Volume: {size: [80, 40]}}", 100 - 3.25f * 19},
     };
     for (const auto& [heroX, others, endX] : cases) {
         EnemyStage stage;

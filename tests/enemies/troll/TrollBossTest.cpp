@@ -78,6 +78,17 @@ TEST(TrollPair, TheWizardChoosesForBothOnceThePriestIsFree) {
     EXPECT_FLOAT_EQ(grove.wizard->cooldownTimer, -1.9f);
 }
 
+TEST(TrollPair, AHitThatCutsTheIntroShortBringsTheCameraBack) {
+    EnemyStage stage;
+    stage.Load("Level_10");
+    stage.FindHero();
+    auto& wizard = stage.At<TrollWizardCont>("Boss");
+    ASSERT_TRUE(stage.RunUntil([&] { return wizard.TrollPriest->object().active(); }));
+    ASSERT_FALSE(wizard.HC->camFollowOnHero);
+    wizard.DMG(false, false);
+    EXPECT_TRUE(wizard.HC->camFollowOnHero);
+}
+
 TEST(TrollPair, EachSideOfEveryAttackHurtsAndEndsByItself) {
     const struct {
         bool wizard;
