@@ -155,8 +155,8 @@ void DemonBossCont::FireSweep(int event) {
 }
 
 void DemonBossCont::ThrowFireball() {
-    if (auto* body = SpawnAttack(VolcanoFireball, SpawnPos->position()).Get<Body>())
-        body->velocity = kFireball(random());
+    Object& fireball = SpawnAttack(VolcanoFireball, SpawnPos->position());
+    if (auto* body = fireball.Get<Body>()) body->velocity = kFireball(random());
     SOUND_PLAY(HC->MagicWhoosh);
 }
 

@@ -30,7 +30,7 @@ void DemonSmasherCont::ChooseAttack() {
         ATTACK(Pick({kTwinRays, kTwinRays, kSwing, kSwing, kDash}));
     } else if (ReadyInBand(2)) {
         // This charge shows only if a shock cuts the dash short.
-        if (random().Integer(1, 4) == 1) Charge();
+        if (Pick({true, false, false})) Charge();
         ATTACK(kDash);
     }
 }

@@ -12,6 +12,8 @@ constexpr FlyerTraits kDevil{
     .ambush = {.chain = kDemonChain, .deaf = true},
     .loot = kDemonCasterLoot,
 };
+/// Out of 100, how often it raises fire.
+constexpr int kFireChance = 45;
 /// The share of its pace that it keeps while it raises fire.
 constexpr float kDrift = 0.25f;
 
@@ -31,6 +33,8 @@ void DevilCont::OnStep() {
     if (attack == kFireExplosion) steering.Drift(*this, kDrift);
     if (attack == kVolley) steering.Slide(*this, -object().right() * Attack_2_Speed);
 }
+
+void DevilCont::ChooseAttack() { ATTACK(Percent() <= kFireChance ? kFireExplosion : kVolley); }
 
 void DevilCont::ATTACK_ACTION(int /*Number*/) {
     if (attack == kFireExplosion) RidePlatform(SpawnAttack(FireExplosion, HC->position()), HC->currentPlatform);

@@ -21,7 +21,7 @@ public:
     const Template* Fireballs = nullptr;
 
 private:
-    void ChooseAttack() override { ATTACK(Percent() <= 45 ? kFireExplosion : kVolley); }
+    void ChooseAttack() override;
 };
 
 }  // namespace ember

@@ -62,7 +62,7 @@ void GoblinWarriorCont::ATTACK_COMBO() {
 // It rolls toward a hero who is far, and to either side of one who is near.
 void GoblinWarriorCont::Tumble() {
     Measure();
-    HeroInMelee() ? Face(random().Integer(1, 3) == 1) : rot();
+    HeroInMelee() ? Face(Pick({true, false})) : rot();
     Lunge(100);
     SOUND_PLAY(RollSound);
 }
