@@ -11,6 +11,8 @@ public:
     Monkey(Game& game, uint64_t seed) : game_(game), random_(seed ^ kOwnStream) {}
 
     void Act() override;
+    /// Only looks, for while somebody else plays.
+    void Inspect();
 
 private:
     static constexpr uint64_t kOwnStream = 0x6d6f6e6b6579;
@@ -19,7 +21,6 @@ private:
     void Press();
     void Touch();
     Vec2 Spot();
-    void Inspect();
 
     Game& game_;
     Random random_;

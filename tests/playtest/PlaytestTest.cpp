@@ -94,6 +94,13 @@ TEST_F(PlaytestTest, TheMonkeyCriesOutWhenTheHeroLeavesTheLevel) {
     EXPECT_THROW(run.Tick(), std::runtime_error);
 }
 
+TEST_F(PlaytestTest, TheSameSeedGivesTheSameStateInALevel) {
+    for (const PilotKind pilot : {PilotKind::Auto, PilotKind::Monkey}) {
+        const Plan plan{.scene = "Level_12", .pilot = pilot, .seed = 7, .keys = TypicalPurchases(12), .seconds = 40};
+        EXPECT_EQ(Playtest(content, plan).Play().state, Playtest(content, plan).Play().state);
+    }
+}
+
 TEST_F(PlaytestTest, TheCheckReportsEveryBrokenScene) {
     content.Provide("scenes/Hub.yaml", "from: nowhere");
     content.Provide("scenes/Level_02.yaml", "Nonsense: {}");
