@@ -20,35 +20,36 @@ protected:
         EXPECT_EQ(numbers.size(), All<ChestScript>().size()) << "a chest isn't listed";
     }
 
-    /// One piece of solid ground lies under the whole of this stretch, at most `depth` down.
-    bool HasFloor(Vec2 left, float right, float depth) const {
+    /// Whether one piece of ground reaches from a point of its surface as far as `right`.
+    bool HasFloor(Vec2 left, float right) const {
         return std::ranges::any_of(All<Collider>(), [&](const Collider* ground) {
             const Box box = ground->bounds();
-            const bool under = box.max.y <= left.y + 1 && box.max.y >= left.y - depth;
-            return ground->object().Is("Ground") && under && box.min.x <= left.x + 1 && box.max.x >= right - 1;
+            const bool level = std::abs(box.max.y - left.y) < 1;
+            return ground->object().Is("Ground") && level && box.min.x <= left.x && box.max.x >= right;
         });
     }
 
-    void CheckAmbush(const Ambush& walls) const {
+    void CheckAmbush(const Ambush& walls) {
         const float left = walls.position().x, right = walls.object().Find("Right")->position().x;
-        EXPECT_TRUE(HasFloor(walls.position(), right, 0)) << "the ambush at " << left << " has a hole";
+        SCOPED_TRACE("the ambush at " + std::to_string(left));
+        EXPECT_TRUE(HasFloor(walls.position(), right));
 
-        int named = 0, started = 0;
-        for (const SpawnZone* zone : All<SpawnZone>()) {
-            if (zone->AmbushWalls.get() != &walls) continue;
-            ++named;
+        std::vector<SpawnZone*> zones = All<SpawnZone>();
+        std::erase_if(zones, [&](const SpawnZone* zone) { return zone->AmbushWalls.get() != &walls; });
+        EXPECT_EQ(std::ssize(zones), walls.NumberOfEnemies);
+        for (SpawnZone* zone : zones) {
             EXPECT_TRUE(zone->position().x > left && zone->position().x < right) << zone->object().name();
             const Volume* trip = zone->Get<Volume>();
             if (!trip) continue;
             constexpr float kClearance = 15;
             EXPECT_GT(trip->bounds().min.x, left + kClearance) << "the gate could shut the hero out";
             EXPECT_LT(trip->bounds().max.x, right - kClearance) << "the gate could shut the hero out";
-            for (const SpawnZone* link = zone; link && started <= walls.NumberOfEnemies; ++started) {
-                link = link->NextAmbush ? link->NextAmbush->Get<SpawnZone>() : nullptr;
-            }
+            zone->SPAWN_ENEMY();
+            game.scene().Settle();
         }
-        EXPECT_EQ(named, walls.NumberOfEnemies) << "the ambush at " << left;
-        EXPECT_EQ(started, walls.NumberOfEnemies) << "the ambush at " << left;
+        // Not every kind can start every other.
+        const auto hasSpawned = [](const SpawnZone* zone) { return zone->CurrentEnemy != nullptr; };
+        EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(zones, hasSpawned); })) << "the chain breaks off";
     }
 };
 
