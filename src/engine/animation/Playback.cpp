@@ -174,29 +174,36 @@ void Playback::Vary() {
     blendLeft_ = std::exchange(posed_, true) ? state_->blend : 0;
     variant_ = wanted;
     for (Binding& binding : bindings_) {
-        binding.track = nullptr;
+        binding.returning |= std::exchange(binding.tracked, false);
         binding.blendFrom = binding.current.numbers;
     }
-    for (const Track& track : variant_->tracks) bindings_[track.channel].track = &track;
+    for (const Track& track : variant_->tracks) {
+        bindings_[track.channel].tracked = true;
+        bindings_[track.channel].returning = false;
+    }
+    returning_ = true;
 }
 
 void Playback::Show() {
     const float blend = blendLeft_ > 0 ? blendLeft_ / state_->blend : 0;
     const float weight = state_->weightParameter < 0 ? 1 : ParameterValue(state_->weightParameter);
+    const auto show = [&](size_t i, Sample sample) {
+        const Channel& channel = machine_->channels[i];
+        if (channel.kind <= Kind::Angle) sample.numbers *= weight;
+        if (blend > 0 && !channel.stepped) sample.numbers = glm::mix(sample.numbers, bindings_[i].blendFrom, blend);
+        Write(channel, bindings_[i], sample);
+    };
     // What returns to rest goes first, so that it can't undo another channel of the same thing, such as a scale.
-    for (const bool tracked : {false, true}) {
-        for (size_t i = 0; i < bindings_.size(); ++i) {
-            Binding& binding = bindings_[i];
-            if ((binding.track != nullptr) != tracked || !(tracked || binding.touched)) continue;
-            const Channel& channel = machine_->channels[i];
-            const auto keyed = tracked ? binding.track->At(time_, channel.stepped, state_->linear) : std::nullopt;
-            Sample sample = keyed.value_or(binding.rest);
-            if (channel.kind <= Kind::Angle) sample.numbers *= weight;
-            const bool blending = blend > 0 && !channel.stepped;
-            if (blending) sample.numbers = glm::mix(sample.numbers, binding.blendFrom, blend);
-            binding.touched = tracked || blending;
-            Write(channel, binding, sample);
-        }
+    for (size_t i = 0; returning_ && i < bindings_.size(); ++i) {
+        Binding& binding = bindings_[i];
+        if (!binding.returning) continue;
+        show(i, binding.rest);
+        binding.returning = blend > 0 && !machine_->channels[i].stepped;
+    }
+    returning_ &= blend > 0;
+    for (const Track& track : variant_->tracks) {
+        const auto keyed = track.At(time_, machine_->channels[track.channel].stepped, state_->linear);
+        show(track.channel, keyed ? *keyed : bindings_[track.channel].rest);
     }
 }
 

@@ -44,12 +44,12 @@ private:
         void* field = nullptr;
         /// The part of the transform that samples are relative to.
         glm::vec4 authored{};
+        Sample current;
         /// The sample that leaves the target as it was before any clip touched it.
         Sample rest;
-        Sample current;
         glm::vec4 blendFrom{};
-        const Track* track = nullptr;
-        bool touched = false;
+        /// The clip has a track for it; an earlier clip had, and it is on its way back to rest.
+        bool tracked = false, returning = false;
 
         friend void VisitLinks(Binding& binding, const auto& visit) { visit(binding.target); }
     };
@@ -70,7 +70,8 @@ private:
     bool finished_ = false;
     bool captured_ = false;
     bool begun_ = false;
-    bool posed_ = false;  // There is a pose to blend from.
+    bool returning_ = false;  // Some binding may be.
+    bool posed_ = false;      // There is a pose to blend from.
 };
 
 }  // namespace ember
