@@ -2,6 +2,7 @@
 
 #include "Stage.h"
 #include "enemies/common/Ambush.h"
+#include "enemies/common/RegularEnemy.h"
 #include "enemies/common/kit/SpawnZone.h"
 #include "engine/physics/Shape.h"
 #include "level/ChestScript.h"
