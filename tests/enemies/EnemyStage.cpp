@@ -9,7 +9,7 @@
 namespace ember {
 namespace {
 
-constexpr float kHeroHealth = 5000;
+constexpr float kExtraHealth = 4900;
 constexpr float kEndlessWait = 1000;
 
 }  // namespace
@@ -23,8 +23,21 @@ void EnemyStage::Open(std::string_view children) {
         fmt::format("Probe: {{from: hero/hitbox, active: false, Volume: {{radius: 1}}, "
                     "HeroHitbox: {{damage: 0, NotMultiplyDamage: true}}}}\n{}",
                     children));
-    stats().health = stats().maxHealth = kHeroHealth;
+    Toughen();
     probe_ = At<HeroHitbox>("Probe");
+}
+
+void EnemyStage::OpenArena(const std::string& scene) {
+    Load(scene);
+    FindHero();
+    Toughen();
+}
+
+void EnemyStage::Toughen() {
+    // Every change of health works the maximum out afresh, so it has to come from an upgrade.
+    stats().HealthUpgrade = 1;
+    stats().HealthUpgradeMultiplier = kExtraHealth;
+    stats().healthChange(kExtraHealth);
 }
 
 RegularEnemy& EnemyStage::Meet(std::string_view zone, std::string_view others) {

@@ -18,6 +18,8 @@ public:
 
     /// `Play`, with a hero who can take a beating and whose spells bring on their debuffs.
     void Open(std::string_view children = {});
+    /// Starts a boss's shipped level, with a hero who can take a beating.
+    void OpenArena(const std::string& scene);
     /// `Open` with a zone named "Zone", given as in "from: zones/ghost, at: [50, 0]". Returns the enemy that it makes.
     RegularEnemy& Meet(std::string_view zone, std::string_view others = {});
 
@@ -39,6 +41,8 @@ public:
     float LooseGold() const;
 
 private:
+    void Toughen();
+
     Ref<HeroHitbox> probe_;
 };
 

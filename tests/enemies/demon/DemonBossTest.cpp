@@ -19,8 +19,7 @@ class Crater : public EnemyStage {
 public:
     /// Plays the intro.
     DemonBossCont& Enter() {
-        Load("Level_25");
-        FindHero();
+        OpenArena("Level_25");
         auto& boss = At<DemonBossCont>("Boss");
         EXPECT_TRUE(RunUntil([&] { return boss.Agr && hero().isHeroControl; }, 15));
         return boss;

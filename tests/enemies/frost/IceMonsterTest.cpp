@@ -19,9 +19,7 @@ using enum IceMonsterCont::Attack;
 class Court : public EnemyStage {
 public:
     Court() {
-        game.store.SetInteger(keys::kHealthUpgrade, 10);
-        Load("Level_20");
-        FindHero();
+        OpenArena("Level_20");
         monster = The<IceMonsterCont>();
         RunUntil([&] { return monster->Agr; }, 15);
         Restrain(*monster);
@@ -108,7 +106,6 @@ TEST(IceMonster, OpensEachSoftPhaseWithAWindOfItsOwnAndFiveStones) {
         bool windiness, freezing;
     } phases[] = {{0.75f, -28, false, false}, {0.5f, -28, true, false}, {0.25f, -28 * 0.6f, false, true}};
     for (const auto& [share, speed, windiness, freezing] : phases) {
-        court.stats().healthChange(court.stats().maxHealth);
         court.WoundTo(share);
         ASSERT_TRUE(court.RunUntil([&] { return monster.UltWind != nullptr; }, 2));
         const Ref wind = *monster.UltWind->Get<WindZones>();

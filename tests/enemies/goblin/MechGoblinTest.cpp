@@ -16,11 +16,9 @@ constexpr float kFloor = BossEnemy::kArenaFloor;
 class Foundry : public EnemyStage {
 public:
     explicit Foundry(int stage) {
-        Load("Level_05");
-        FindHero();
+        OpenArena("Level_05");
         mech = The<MechoGoblinCont>();
         EXPECT_TRUE(RunUntil([&] { return mech->Agr; }));
-        stats().health = stats().maxHealth = 5000;
         if (stage == 1) return;
         Wound(kOverkill);
         EXPECT_TRUE(RunUntil([&] { return mech->Stage == 2; }));

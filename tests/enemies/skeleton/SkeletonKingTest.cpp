@@ -16,12 +16,10 @@ constexpr float kFloor = BossEnemy::kArenaFloor;
 class Court : public EnemyStage {
 public:
     Court() {
-        Load("Level_15");
-        FindHero();
+        OpenArena("Level_15");
         king = The<SkeletonKingCont>();
         EXPECT_TRUE(RunUntil([&] { return king->Agr; }));
         Restrain(*king);
-        stats().health = stats().maxHealth = 5000;
     }
 
     void StandOff(float distance) { Place({king->position().x - distance, kFloor}); }

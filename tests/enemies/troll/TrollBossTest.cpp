@@ -20,8 +20,7 @@ constexpr float kFloor = BossEnemy::kArenaFloor;
 class Grove : public EnemyStage {
 public:
     Grove() {
-        Load("Level_10");
-        FindHero();
+        OpenArena("Level_10");
         wizard = At<TrollWizardCont>("Boss");
         priest = wizard->TrollPriest;
         EXPECT_TRUE(RunUntil([&] { return wizard->Agr && priest->Agr; }));
@@ -181,7 +180,6 @@ TEST(TrollPair, NeitherStallsUnderShockAndWind) {
     for (int round = 0; round < 40; ++round) {
         ASSERT_TRUE(grove.RunUntil([&] { return grove.wizard->attack != 0; }, 20))
             << "round " << round << ": " << grove.wizard->ANIM->state() << " and " << grove.priest->ANIM->state();
-        grove.stats().health = grove.stats().maxHealth;
         grove.Run(dice.Real(0, 1.5f));
         TrollBoss& victim = round % 2 ? static_cast<TrollBoss&>(*grove.wizard) : *grove.priest;
         Grove::Debuff(victim, round % 4 < 2);
