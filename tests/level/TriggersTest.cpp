@@ -31,7 +31,7 @@ TEST_F(Triggers, ASecretWallFadesForGood) {
 }
 
 TEST_F(Triggers, SceneryIsSwitchedBothWays) {
-    Play("Cave: {from: level/cave}\nWayIn: {from: level/scenery_switch, at: [50, 0], right: /Cave}");
+    Play("Cave: {from: crypt/catacombs}\nWayIn: {from: level/scenery_switch, at: [50, 0], right: /Cave}");
     RunTo(80);
     EXPECT_TRUE(At<Sky>("Cave").live());
     EXPECT_FALSE(At("Backdrop").active());
