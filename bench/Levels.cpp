@@ -79,10 +79,12 @@ std::string MeasurePlay(const std::string& level) {
 std::vector<std::string> Arsenal(int element) {
     std::vector<std::string> keys{"HealthUpgrade=10", "ManaUpgrade=10", fmt::format("AttackType={}", element)};
     for (const int slot : {1, 2}) keys.push_back(fmt::format("AddSpellEquip_{}={}", slot, 2 * element + slot));
-    for (int i = 1; i <= static_cast<int>(SpellUpgrade::Wind3); ++i)
+    for (int i = 1; i <= static_cast<int>(SpellUpgrade::Wind3); ++i) {
         keys.push_back(fmt::format("MainSpellUpgrade_{}=1", i));
-    for (int i = static_cast<int>(Talent::Composure); i <= static_cast<int>(Talent::Steadfast); ++i)
+    }
+    for (int i = static_cast<int>(Talent::Composure); i <= static_cast<int>(Talent::Steadfast); ++i) {
         keys.push_back(fmt::format("Upgrade_{}=1", i));
+    }
     return keys;
 }
 

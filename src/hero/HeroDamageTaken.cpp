@@ -106,8 +106,9 @@ void HeroDamageTaken::KnockBack(const EnemyHitbox& hitbox, Object* flash) {
     const bool forwards = away == hero->direction();
     const bool grounded = hero->OnGround && hitbox.PushY == 0;
     if (flash && (grounded ? offset <= 0 : hero->rotateRight)) flash->SetRotation(kTurnedAbout);
-    if (grounded)
+    if (grounded) {
         return hero->STAGGER(forwards ? StaggerKind::Forwards : StaggerKind::Backwards, away * kGroundPush, 0);
+    }
 
     if (!Owns(store(), Talent::Steadfast)) {
         hero->ON_GROUND_TRIGGER_OFF();

@@ -80,8 +80,9 @@ void HeroController::LandStagger() {
     Cry();
     Spawn(DeadDust, position(), rotation());
     SoundPlay(DeadDustSound);
-    if (IsAirborne(staggerType))
+    if (IsAirborne(staggerType)) {
         Anim->SetFloat("DeadType", staggerType == StaggerKind::AirBackwards ? kOnBack : kOnFace);
+    }
     GAME_OVER();
 }
 

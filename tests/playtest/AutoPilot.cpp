@@ -121,8 +121,9 @@ void AutoPilot::FollowRoute(const Phantom& phantom) {
 
 bool AutoPilot::IsInSight(const Foe& foe, const Phantom& phantom) const {
     const Vec2 eye = phantom.box().center(), mark = glm::clamp(eye, foe.box.min, foe.box.max);
-    if (std::abs(mark.x - eye.x) > kSight.x || !Range{-2, kSight.y}.Contains(mark.y - intent_.lastStand.y - 4))
+    if (std::abs(mark.x - eye.x) > kSight.x || !Range{-2, kSight.y}.Contains(mark.y - intent_.lastStand.y - 4)) {
         return false;
+    }
     // Straight up from the hero, and then across.
     const float height = std::max(mark.y, foe.box.min.y + 3);
     return world_.IsClear({{std::min(eye.x, mark.x), height}, {std::max(eye.x, mark.x), height}}) &&
@@ -230,8 +231,9 @@ std::string AutoPilot::Account() const {
             fmt::format(", on step {} ({}) for {:.0f} s", step_ + 1, route_[step_].text, Seconds(ticks_ - stepBegan_));
         if (intent_.lastTimeLeft >= WayFinder::kCutOff) account += ", to which it sees no way";
     }
-    if (duel_.foe && duel_.health > 0 && intent_.foe)
+    if (duel_.foe && duel_.health > 0 && intent_.foe) {
         account += fmt::format(", fighting {} ({:.0f} health left)", duel_.foe->name(), duel_.health);
+    }
     for (const EndLevelScript* exit : game_.scene().FindAll<EndLevelScript>()) {
         account += fmt::format("; chests {}/{}", exit->NumberOfOpenChests, exit->NumberOfChestsMax);
     }

@@ -26,8 +26,9 @@ ContentFindings CheckContent(Content& content) {
     }
     std::ranges::sort(findings.unused);
     for (const std::string& path : findings.unused) {
-        if (path.ends_with(".yaml"))
+        if (path.ends_with(".yaml")) {
             attempt([&] { Node::Parse(ReadFile(content.folder() + path).value_or(""), path); });
+        }
     }
     return findings;
 }

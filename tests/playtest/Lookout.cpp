@@ -121,8 +121,9 @@ void Lookout::NoteHitbox(Object& object, const Foe* owner) {
     if (owner) {
         hazard.velocity = {owner->velocity.x, 0};  // A swing goes no further than the arm.
         const Gesture& gesture = gestures_[owner->object->serial()];
-        if (!looming)
+        if (!looming) {
             BlowsOf(*owner->object)[gesture.age] = Turned(Shifted(hazard.box, -gesture.origin), *owner->object);
+        }
     } else if (const Body* body = Above<Body>(object); body && body->live() && body->velocity != Vec2()) {
         hazard.velocity = body->velocity;
         const bool falls = body->bodyType == BodyType::Dynamic && body->velocity.y != 0;

@@ -81,8 +81,9 @@ void Phantom::Step(Controls controls, const Surroundings& world) {
     MoveUp(drift.y + velocity.y * Time::kStep, world);
 
     if (holdLeft > 0) velocity = {0, jumpSpeed};
-    if (dashing())
+    if (dashing()) {
         velocity = {dashSpeed * pace * static_cast<float>(facing) * (dashLeft > 1 ? 1 : ground ? 0 : 1 / 3.f), 0};
+    }
     for (int* left : {&holdLeft, &dashLeft, &dropLeft, &lockLeft, &rootLeft, &safeLeft}) *left -= *left > 0;
     Obey(controls);
 }

@@ -164,8 +164,9 @@ Tactics::Trial Tactics::Try(Move move) const {
         // What is far off may not come to pass, or can be dealt with then.
         const float certainty = std::max(0.2f, 1 - Seconds(phantom.tick) / 1.5f);
         const float danger = Danger(phantom);
-        if (danger >= kHit)
+        if (danger >= kHit) {
             trial.hurt = std::max(trial.hurt, danger >= kDeath ? kDeath : kHit * certainty * intent_.care);
+        }
         if (danger < kHit && soon) trial.unease += danger * intent_.care;
 
         if (intent_.foe) {

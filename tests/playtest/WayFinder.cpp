@@ -169,8 +169,9 @@ void WayFinder::Spread() {
 
 bool WayFinder::IsWorthTrying(const Foothold& from, const Foothold& to) const {
     const float across = std::abs(to.place.x - from.place.x), up = to.place.y - from.place.y;
-    if (from.ledge == to.ledge && from.rideFrom != kNone)
+    if (from.ledge == to.ledge && from.rideFrom != kNone) {
         return std::abs(&from - &to) == 1 && across <= kSpacing && std::abs(up) < kLevel;
+    }
     if (up > kHighestLeap || up < -kDeepestFall || across > kLongestLeap - up) return false;
     if (std::abs(up) < kLevel) return across <= kSpacing || (from.brink && to.brink);
     return (from.brink && (to.brink || across < 5 * kSpacing)) || (to.brink && across < 3 * kSpacing) ||
@@ -180,8 +181,9 @@ bool WayFinder::IsWorthTrying(const Foothold& from, const Foothold& to) const {
 /// Leaps count the ground that they cover as if it were walked as well, which keeps them short.
 float WayFinder::LeastTime(const Foothold& from, const Foothold& to) const {
     const Vec2 gap = glm::abs(to.place - from.place);
-    if (gap.y < kLevel && gap.x <= kSpacing && (from.ledge == to.ledge || !ledges_[to.ledge].ground.rail))
+    if (gap.y < kLevel && gap.x <= kSpacing && (from.ledge == to.ledge || !ledges_[to.ledge].ground.rail)) {
         return gap.x / model_.speed;
+    }
     const Ground& ground = ledges_[to.ledge].ground;
     return 0.5f + std::max(0.f, gap.x - kEasyLeap) * kDaringSeconds + 1.2f * gap.x / model_.speed + gap.y / 200 +
            (ground.rail ? kBoardingSeconds : 0) + (ground.crumbles ? 0.5f : 0);
@@ -280,15 +282,17 @@ bool WayFinder::IsWalk(int from) const {
 
 int WayFinder::WalkFrom(int from, float distance) const {
     int to = from;
-    while (IsWalk(to) && std::abs(footholds_[to].place.x - footholds_[from].place.x) < distance)
+    while (IsWalk(to) && std::abs(footholds_[to].place.x - footholds_[from].place.x) < distance) {
         to = footholds_[to].next;
+    }
     return to;
 }
 
 Aim WayFinder::AimAt(int foothold) const {
     const Ledge& ledge = ledges_[footholds_[foothold].ledge];
-    if (ledge.ground.rail)
+    if (ledge.ground.rail) {
         return {ledge.ground.object, footholds_[ledge.first + (foothold - ledge.first) % ledge.columns].place};
+    }
     Vec2 place = footholds_[foothold].place;
     if (foothold == goalFoothold_ && std::abs(goal_->x - place.x) < kSpacing) {
         place.x = std::clamp(goal_->x, ledge.ground.box.min.x, ledge.ground.box.max.x);

@@ -60,8 +60,9 @@ int Run(const Options& options) {
     Playtest playtest(content, options.plan);
     Report report = playtest.Play();
     if (!options.shot.empty()) report.drawCalls = Screenshot(playtest.game(), options.shot);
-    if (const Pilot* pilot = playtest.pilot(); pilot && !pilot->Account().empty())
+    if (const Pilot* pilot = playtest.pilot(); pilot && !pilot->Account().empty()) {
         fmt::print(stderr, "{}\n", pilot->Account());
+    }
     fmt::print("{}\n", report.Json());
     return EXIT_SUCCESS;
 }

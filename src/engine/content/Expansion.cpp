@@ -92,8 +92,9 @@ void Expansion::OverrideChild(Node& parent, Node child, const Parameters* scope)
     Node& children = Section(parent, "children", child);
     const size_t slash = child.key.find('/');
     Node* existing = children.Find(std::string_view(child.key).substr(0, slash));
-    if (!existing && (slash != child.key.npos || child.null()))
+    if (!existing && (slash != child.key.npos || child.null())) {
         child.Fail("there is no inherited object at", child.key);
+    }
 
     if (slash != child.key.npos) {
         child.key.erase(0, slash + 1);

@@ -56,8 +56,9 @@ Object& Reader::Find(const Node& path) const {
 }
 
 void Reader::ReadLink(const Node& path, Link& link, LinkTarget target) const {
-    if (path.AsText().starts_with('/') && !building.isScene())
+    if (path.AsText().starts_with('/') && !building.isScene()) {
         return link.PointAt(&building.AddSceneLink(path, target));
+    }
     link.PointAt(target.pick(Find(path)));
     if (!link.target()) path.Fail(fmt::format("there is no {} on", TypeName(target.typeName)), path.text);
 }

@@ -28,8 +28,9 @@ T Value(Reader& reader, const Node& node) {
 Linkable& SceneLink::In(const Template& scene) const {
     Object* object = scene.root().Find(path.text);
     Linkable* found = object ? target.pick(*object) : nullptr;
-    if (!found)
+    if (!found) {
         path.Fail(fmt::format("scene {} has no {} at", scene.root().name(), TypeName(target.typeName)), path.text);
+    }
     return *found;
 }
 

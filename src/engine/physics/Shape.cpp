@@ -47,8 +47,9 @@ void Shape::Describe(Description& type) {
 }
 
 void Shape::OnLoad(Reader& reader) {
-    if (radius <= 0 && (size.x <= 0 || size.y <= 0))
+    if (radius <= 0 && (size.x <= 0 || size.y <= 0)) {
         reader.node.Fail("a size or a radius is needed by", reader.node.key);
+    }
     if (object().layer() == 0) reader.node.Fail("a shape meets nothing without a layer on", object().name());
 }
 

@@ -233,8 +233,9 @@ void Solver::Pull(Collider& collider) {
     body.solved_ = true;
 
     object.Move(Flat(ToUnits(twin.GetPosition() - ToMetres(collider.placed_.center()))));
-    if (twin.GetAngle() != 0)
+    if (twin.GetAngle() != 0) {
         object.SetRotation(glm::normalize(Roll(glm::degrees(twin.GetAngle())) * object.rotation()));
+    }
     collider.placed_ = collider.bounds();
 }
 

@@ -11,8 +11,9 @@ Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(Pixels{surface.w, surface.h}) {
     SDL_ConvertPixels(size.x, size.y, surface.format->format, surface.pixels, surface.pitch, SDL_PIXELFORMAT_RGBA32,
                       pixels.data(), size.x * sizeof(Rgba));
     for (Rgba& pixel : pixels) {
-        if (pixel.a < 255)
+        if (pixel.a < 255) {
             pixel = pixel.a == 0 ? Rgba(0) : Rgba((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
+        }
     }
 }
 

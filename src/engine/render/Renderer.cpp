@@ -77,8 +77,9 @@ void Renderer::Aim() {
         camera_ = nullptr;
         game_.scene().root().ForEach([this](const Object& object) {
             for (const auto& component : object.components()) {
-                if (&component->type() == types_.camera && component->live())
+                if (&component->type() == types_.camera && component->live()) {
                     camera_ = static_cast<Camera&>(*component);
+                }
             }
         });
     }
@@ -151,8 +152,9 @@ void Renderer::CollectDrawables(const Object& object, const Context& context) {
             Queue(static_cast<const Label&>(*component), PoseOf(object, context), context);
         } else if (type == types_.particles) {
             const auto& particles = static_cast<const Particles&>(*component);
-            if (!particles.flying().empty())
+            if (!particles.flying().empty()) {
                 Queue(particles, particles.local ? PoseOf(object, context) : Affine{}, context);
+            }
         }
     }
 }

@@ -122,8 +122,9 @@ std::unique_ptr<Object> Scene::CopyTree(const Object& original) {
         twin.object_ = copy.get();
         copies_.push_back(&twin);
     }
-    for (const Object* child = original.firstChild(); child; child = child->nextSibling())
+    for (const Object* child = original.firstChild(); child; child = child->nextSibling()) {
         copy->Adopt(CopyTree(*child));
+    }
     return copy;
 }
 

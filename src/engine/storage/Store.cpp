@@ -45,8 +45,9 @@ void SyncFolderOf(const std::filesystem::path& path) {
 /// Moves a damaged file to a name that no earlier one has, and returns that name.
 std::string SetAside(const std::string& path) {
     std::string aside;
-    for (int n = 1; aside.empty() || access(aside.c_str(), F_OK) == 0; ++n)
+    for (int n = 1; aside.empty() || access(aside.c_str(), F_OK) == 0; ++n) {
         aside = fmt::format("{}.damaged-{}", path, n);
+    }
     std::rename(path.c_str(), aside.c_str());
     return aside;
 }
