@@ -22,7 +22,7 @@ constexpr Pixels kFrame{1};
 constexpr float kLetterRoom = 1.1e6f;
 /// Enough for a whole scene. One page then serves scene after scene: a new one is slow to make, and the driver holds on
 /// to the old one meanwhile.
-constexpr float kSceneRoom = 12.4e6f;
+constexpr float kSceneRoom = 12.8e6f;
 constexpr float kOutlineEms = 0.09f;
 /// The width in pixels of the columns in which a drawing's clear top and bottom are cut away.
 constexpr int kColumn = 48;
