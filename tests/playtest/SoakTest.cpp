@@ -3,6 +3,7 @@
 #include "Stage.h"
 #include "enemies/common/Ambush.h"
 #include "enemies/common/EnemyStats.h"
+#include "enemies/common/FlyingEnemy.h"
 #include "engine/animation/AnimationMachine.h"
 #include "hero/HeroStats.h"
 #include "playtest/AutoPilot.h"
@@ -57,6 +58,7 @@ public:
 private:
     static constexpr int kRound = 9 * kSecond, kMonkeysTurn = 3 * kSecond;
     static constexpr int kEndScreen = 10 * kSecond, kLongestStray = 10 * kSecond;
+    static constexpr float kEscort = 70;
 
     void Act() {
         const int turn = tick_ % kRound;
@@ -87,9 +89,11 @@ private:
             for (const EnemyStats* enemy : game_.scene().FindAll<EnemyStats>()) {
                 if (enemy->CurrentAmbush.get() != walls) continue;
                 ++fighting;
-                if (!arena.Contains(enemy->position())) stray = &enemy->object();
+                // What flies passes through a gate to hover beside a hero who stands at it, and follows the hero back.
+                const bool hovers =
+                    enemy->Get<FlyingEnemy>() && glm::distance(enemy->position(), hero_->position()) < kEscort;
+                if (!arena.Contains(enemy->position()) && !hovers) stray = &enemy->object();
             }
-            // What flies passes through the gates, and comes back.
             strayed_ = stray ? strayed_ + kSecond : 0;
             if (strayed_ > kLongestStray) Fail("an enemy has left its ambush", *stray);
             if (fighting == 0) Fail("an ambush waits for an enemy that never came", walls->object());
