@@ -2,8 +2,17 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/scene/Description.h"
+#include "engine/scene/Scene.h"
 
 namespace ember {
+
+Camera* Camera::Of(const Scene& scene) {
+    Camera* last = nullptr;
+    scene.root().ForEach([&](const Object& object) {
+        if (Camera* camera = object.Get<Camera>(); camera && camera->live()) last = camera;
+    });
+    return last;
+}
 
 void Camera::Describe(Description& type) { type.Field("height", &Camera::height); }
 

@@ -9,6 +9,8 @@ namespace ember {
 /// Shows the world about its object, and hears it from there.
 class Camera final : public Component {
 public:
+    /// The scene's last live camera, or null. It walks the whole scene: keep the result.
+    static Camera* Of(const Scene& scene);
     static void Describe(Description& type);
     void OnAnimate() override;
 

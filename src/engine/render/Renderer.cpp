@@ -33,8 +33,8 @@ constexpr float kPulseRadiansPerTick = 0.1f;
 Renderer::Renderer(SDL_Renderer& device, const Game& game)
     : device_(device), game_(game), font_(game.content), batch_(device) {
     const auto type = [&](const char* name) { return &game.content.registry().types().at(name); };
-    types_ = {type("Sprite"), type("Image"),    type("Label"),  type("Particles"), type("Camera"),
-              type("Sky"),    type("Parallax"), type("Canvas"), type("Button"),    type("Slider")};
+    types_ = {type("Sprite"),   type("Image"),  type("Label"),  type("Particles"), type("Sky"),
+              type("Parallax"), type("Canvas"), type("Button"), type("Slider")};
     for (const std::string_view layer : game.content.settings().sortingLayers) layers_.emplace_back(layer);
     selectionFrame_.image = game.content.settings().selection;
     selectionFrame_.fit = Fit::Slice;
@@ -73,16 +73,7 @@ void Renderer::PrepareAtlas(float density) {
 }
 
 void Renderer::Aim() {
-    if (!camera_ || !camera_->live()) {
-        camera_ = nullptr;
-        game_.scene().root().ForEach([this](const Object& object) {
-            for (const auto& component : object.components()) {
-                if (&component->type() == types_.camera && component->live()) {
-                    camera_ = static_cast<Camera&>(*component);
-                }
-            }
-        });
-    }
+    if (!camera_ || !camera_->live()) camera_ = Camera::Of(game_.scene());
     const Vec2 eye = camera_ ? PoseOf(camera_->object(), {}).origin : Vec2{};
     travel_ = {eye.x, camera_ ? eye.y - camera_->firstHeight() : 0};
     worldView_ = canvasView_ * Affine::Zoom(camera_ ? Canvas::kSize.y / camera_->height : 1 / kDrawingUnit, eye);

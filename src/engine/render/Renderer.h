@@ -43,7 +43,7 @@ private:
     };
     /// The component types that matter here; comparing these is far cheaper than casting every component.
     struct Types {
-        const ComponentType *sprite, *image, *label, *particles, *camera, *sky, *parallax, *canvas, *button, *slider;
+        const ComponentType *sprite, *image, *label, *particles, *sky, *parallax, *canvas, *button, *slider;
     };
 
     void PrepareAtlas(float density);

@@ -79,11 +79,7 @@ Widget* Widgets::Touched() {
 
 Vec2 Widgets::PointerFor(const Widget& widget) {
     if (widget.onCanvas_) return pointer_;
-    if (!camera_ || !camera_->live()) {
-        scene_.root().ForEach([this](const Object& object) {
-            if (Camera* camera = object.Get<Camera>(); camera && camera->live()) camera_ = camera;
-        });
-    }
+    if (!camera_ || !camera_->live()) camera_ = Camera::Of(scene_);
     return camera_ ? Vec2(camera_->position()) + pointer_ * (camera_->height / Canvas::kSize.y) : pointer_;
 }
 
