@@ -41,15 +41,6 @@ Vec2 Normal(const b2Contact& contact) {
     return {manifold.normal.x, manifold.normal.y};
 }
 
-void ForEachNear(const b2World& world, const Box& box, auto visit) {
-    struct Query final : b2QueryCallback {
-        explicit Query(decltype(visit)& each) : each(each) {}
-        bool ReportFixture(b2Fixture* fixture) override { return each(Owner(fixture)), true; }
-        decltype(visit)& each;
-    } query(visit);
-    world.QueryAABB(&query, {ToMetres(box.min), ToMetres(box.max)});
-}
-
 /// Box2D's pools grow on demand and never shrink. Heaping bodies up once, and clearing them away, keeps that out of
 /// play.
 void GrowPools(b2World& world) {
@@ -94,6 +85,7 @@ Solver::Solver(std::span<const uint32_t> collides)
     world_->SetAllowSleeping(false);
     world_->SetContactListener(rules_.get());
     colliders_.reserve(512);
+    obstacles_.reserve(512);
 }
 
 Solver::~Solver() = default;
@@ -128,8 +120,11 @@ void Solver::BeginStep() {
 }
 
 void Solver::EndStep(Touches& contacts) {
+    obstacles_.clear();
     for (Collider* collider : colliders_) {
-        if (!Simulated(*collider)) Place(*collider);
+        if (Simulated(*collider)) continue;
+        Place(*collider);
+        if (!Thin(*collider)) obstacles_.push_back(collider);
     }
     for (Collider* collider : colliders_) {
         if (!Simulated(*collider)) continue;
@@ -200,17 +195,16 @@ void Solver::Sweep(Collider& collider) {
 
 // How much of a move along one axis is free.
 float Solver::Travel(const Collider& mover, const Box& box, int axis, float wanted) const {
-    Box path = box;
-    (wanted > 0 ? path.max : path.min)[axis] += wanted;
     float room = std::abs(wanted);
-    ForEachNear(*world_, path, [&](const Collider& other) {
-        const bool collides = collides_[mover.object().layer()] >> other.object().layer() & 1;
-        if (!collides || Simulated(other) || Thin(other) || Shared(box, other.placed_, 1 - axis) < kSeam) return;
+    for (const Collider* obstacle : obstacles_) {
+        const Collider& other = *obstacle;
+        if (Shared(box, other.placed_, 1 - axis) < kSeam) continue;
+        if (!(collides_[mover.object().layer()] >> other.object().layer() & 1)) continue;
         const float gap =
             wanted > 0 ? other.placed_.min[axis] - box.max[axis] : box.min[axis] - other.placed_.max[axis];
         const bool ahead = (other.placed_.center()[axis] - box.center()[axis]) * wanted > 0;
         if (ahead) room = std::clamp(gap, 0.f, room);
-    });
+    }
     return std::copysign(room, wanted);
 }
 

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<Rules> rules_;
     std::unique_ptr<b2World> world_;
     std::vector<Collider*> colliders_;
+    std::vector<const Collider*> obstacles_;  // What stops a shift in this step. A level has only dozens.
 };
 
 }  // namespace ember
