@@ -14,6 +14,7 @@ constexpr float kHealBuffFactor = 1.25f;
 }  // namespace
 
 void HeroHitbox::Describe(Description& type) {
+    Hitbox::Describe(type);
     type.Required("Hero", &HeroHitbox::Hero);
     type.Field("damage", &HeroHitbox::damage);
     type.Field("HitboxType", &HeroHitbox::HitboxType);
@@ -23,11 +24,8 @@ void HeroHitbox::Describe(Description& type) {
     type.Field("DamageSound", &HeroHitbox::DamageSound);
     type.Field("AudioSourceDamageSound", &HeroHitbox::AudioSourceDamageSound);
     type.Field("DamageEffect", &HeroHitbox::DamageEffect);
-    type.Field("DestrEffect", &HeroHitbox::DestrEffect);
-    type.Field("DestrEffectOnHero", &HeroHitbox::DestrEffectOnHero);
     type.Field("NotMultiplyDamage", &HeroHitbox::NotMultiplyDamage);
     type.Field("OneShot", &HeroHitbox::OneShot);
-    type.Operation("Destr", &HeroHitbox::Destr);
 }
 
 void HeroHitbox::OnLoad(Reader& reader) {
@@ -54,22 +52,8 @@ void HeroHitbox::ScaleDamage() {
     damage = startDamage * Hero->HS->SpellDamageMultiplier * (Hero->Healbuff ? kHealBuffFactor : 1);
 }
 
-void HeroHitbox::OnVolumeEnter(Object& other) {
-    if (!other.Is("Ground")) return;
-    if (HitboxType == hitboxType::MissileDestroy || HitboxType == hitboxType::MissileDestroyOnGround) Destr();
-    if (HitboxType == hitboxType::MissileExplosive) EXPLOSIVE();
-}
+void HeroHitbox::OnVolumeEnter(Object& other) { EndOnGround(other, HitboxType); }
 
-void HeroHitbox::Destr() {
-    if (std::exchange(IsDestroyed, true)) return;
-    if (DestrEffect) Spawn(DestrOnHero && DestrEffectOnHero ? DestrEffectOnHero : DestrEffect, position(), rotation());
-    object().Destroy();
-}
-
-void HeroHitbox::EXPLOSIVE() {
-    if (std::exchange(IsDestroyed, true)) return;
-    Hero->SpawnAttack(DestrEffect, position(), rotation());
-    object().Destroy();
-}
+void HeroHitbox::EXPLOSIVE() { Burst(*Hero, DestrEffect); }
 
 }  // namespace ember

@@ -4,16 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "hero/Hitbox.h"
 
 namespace ember {
 
-class HeroController;
 class SoundSource;
 
 /// Carries the damage of everything that hurts enemies. An enemy's `EnemyStats` takes the hit; this scales it by the
 /// hero's power, and ends the missile.
-class HeroHitbox final : public Component {
+class HeroHitbox final : public Hitbox {
 public:
     /// Which contacts end it. An explosive one does no damage itself: its explosion does.
     enum class hitboxType {
@@ -31,10 +30,8 @@ public:
     void OnStart() override;
     void OnVolumeEnter(Object& other) override;
 
-    /// Removes the object, once, leaving its effect.
-    void Destr();
-    /// Replaces the object, once, with its explosion.
-    void EXPLOSIVE();
+    /// Replaces the object, once, with its explosion, which is its `DestrEffect`.
+    void EXPLOSIVE() override;
 
     Ref<HeroController> Hero;
     float damage = 0;
@@ -48,14 +45,8 @@ public:
     /// Plays `DamageSound`; if empty, the object's own source does.
     Ref<SoundSource> AudioSourceDamageSound;
     const Template* DamageEffect = nullptr;
-    /// What it leaves behind; the explosion of an explosive one.
-    const Template* DestrEffect = nullptr;
-    /// Takes the place of `DestrEffect` if an enemy has set `DestrOnHero`.
-    const Template* DestrEffectOnHero = nullptr;
-    bool DestrOnHero = false;
     /// Those it has hit since it was last enabled.
     std::vector<Ref<Object>> DamagedEnemies;
-    bool IsDestroyed = false;
     bool NotMultiplyDamage = false;
     /// Kills outright.
     bool OneShot = false;

@@ -12,6 +12,7 @@ constexpr float kEasyFactor = 0.75f;
 }  // namespace
 
 void EnemyHitbox::Describe(Description& type) {
+    Hitbox::Describe(type);
     type.Required("hero", &EnemyHitbox::hero);
     type.Field("Damage", &EnemyHitbox::Damage);
     type.Field("PushX", &EnemyHitbox::PushX);
@@ -29,10 +30,7 @@ void EnemyHitbox::Describe(Description& type) {
     type.Field("ParryVelocityY", &EnemyHitbox::ParryVelocityY);
     type.Field("DamageSound", &EnemyHitbox::DamageSound);
     type.Field("DamageEffect", &EnemyHitbox::DamageEffect);
-    type.Field("DestrEffect", &EnemyHitbox::DestrEffect);
-    type.Field("DestrEffectOnHero", &EnemyHitbox::DestrEffectOnHero);
     type.Field("ExplosiveEffect", &EnemyHitbox::ExplosiveEffect);
-    type.Operation("Destr", &EnemyHitbox::Destr);
     type.Operation("EXPLOSIVE", &EnemyHitbox::EXPLOSIVE);
 }
 
@@ -48,25 +46,9 @@ void EnemyHitbox::OnStart() {
     DebuffTime *= kEasyFactor;
 }
 
-void EnemyHitbox::OnVolumeEnter(Object& other) {
-    using enum hitboxType;
-    if (!other.Is("Ground")) return;
-    if (HitboxType == MissileDestroy || HitboxType == MissileDestroyOnGround) Destr();
-    if (HitboxType == MissileExplosive) EXPLOSIVE();
-}
+void EnemyHitbox::OnVolumeEnter(Object& other) { EndOnGround(other, HitboxType); }
 
-void EnemyHitbox::Destr() {
-    if (std::exchange(IsDestroyed, true)) return;
-    if (DestrEffect) Spawn(DestrOnHero && DestrEffectOnHero ? DestrEffectOnHero : DestrEffect, position(), rotation());
-    object().Destroy();
-}
-
-void EnemyHitbox::EXPLOSIVE() {
-    // A missile that comes down on the seam between two pieces of ground touches both in one step.
-    if (object().doomed()) return;
-    hero->SpawnAttack(ExplosiveEffect, position(), rotation());
-    object().Destroy();
-}
+void EnemyHitbox::EXPLOSIVE() { Burst(*hero, ExplosiveEffect); }
 
 void EnemyExplosiveDelaySpawn::Describe(Description& type) {
     type.Needs<EnemyHitbox>();

@@ -3,14 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "hero/Hitbox.h"
 
 namespace ember {
 
-class HeroController;
-
 /// The damage carrier of everything that hurts the hero. The hero's intake reads it, and asks it to go or to burst.
-class EnemyHitbox final : public Component {
+class EnemyHitbox final : public Hitbox {
 public:
     /// Which contacts end it.
     enum class hitboxType {
@@ -29,10 +27,8 @@ public:
     void OnStart() override;
     void OnVolumeEnter(Object& other) override;
 
-    /// Removes it, once, leaving its removal effect.
-    void Destr();
-    /// Replaces it by its explosion.
-    void EXPLOSIVE();
+    /// Replaces it, once, with its `ExplosiveEffect`.
+    void EXPLOSIVE() override;
 
     Ref<HeroController> hero;
     float Damage = 0;
@@ -58,12 +54,7 @@ public:
 
     const Sound* DamageSound = nullptr;
     const Template* DamageEffect = nullptr;
-    const Template* DestrEffect = nullptr;
-    /// Takes the place of `DestrEffect` once `DestrOnHero` is set.
-    const Template* DestrEffectOnHero = nullptr;
     const Template* ExplosiveEffect = nullptr;
-    bool DestrOnHero = false;
-    bool IsDestroyed = false;
 };
 
 constexpr auto Words(EnemyHitbox::hitboxType) {
