@@ -174,6 +174,43 @@ TEST(TrollPair, TheHuntEndsThoughThePriestNeverJoinedIt) {
     EXPECT_TRUE(grove.RunUntil([&] { return grove.wizard->cooldown; }, 3));
 }
 
+TEST(TrollPair, EitherYieldsToShockAndWindInEveryAttackWhileTheOtherCarriesOn) {
+    // The wizard stands at 40 and the priest at 66; `seconds` in, each side of the attack is under way.
+    const struct {
+        int attack;
+        float heroX, seconds;
+    } cases[] = {
+        {kHunt, -40, 1.5f}, {kArenaBlast, -20, 1.2f}, {kMissiles, -20, 1},
+        {kNear, 50, 1},     {kNear, -40, 1},          {kBarrage, 0, 1},
+    };
+    for (const auto& [attack, heroX, seconds] : cases) {
+        for (const bool wizardHit : {true, false}) {
+            for (const bool shock : {true, false}) {
+                SCOPED_TRACE(fmt::format("attack {}, hero at {}, {} {}", attack, heroX, wizardHit ? "wizard" : "priest",
+                                         shock ? "shocked" : "blown"));
+                Grove grove;
+                grove.Calm();
+                grove.Place({heroX, kFloor});
+                grove.wizard->ATTACK(attack);
+                grove.Run(seconds);
+                TrollBoss& victim = wizardHit ? static_cast<TrollBoss&>(*grove.wizard) : *grove.priest;
+                TrollBoss& partner = wizardHit ? static_cast<TrollBoss&>(*grove.priest) : *grove.wizard;
+                const int partnersAttack = partner.attack;
+                EXPECT_NE(partnersAttack != 0, partner.cooldown);
+                Grove::Debuff(victim, shock);
+                EXPECT_EQ(victim.attack, 0);
+                EXPECT_EQ(victim.cooldown, !shock);
+                EXPECT_EQ(victim.ANIM->GetBool("Shock"), shock);
+                EXPECT_FALSE(wizardHit ? grove.wizard->Attack_1_ExpSpawns : grove.priest->Attack_1_Dash);
+                EXPECT_EQ(partner.attack, partnersAttack);
+                EXPECT_TRUE(grove.RunUntil([&] { return grove.wizard->cooldown && grove.priest->cooldown; }, 8))
+                    << grove.wizard->ANIM->state() << " and " << grove.priest->ANIM->state();
+                EXPECT_FALSE(grove.wizard->Attack_1_ExpSpawns || grove.priest->Attack_1_Dash);
+            }
+        }
+    }
+}
+
 TEST(TrollPair, NeitherStallsUnderShockAndWind) {
     Grove grove;
     Random& dice = grove.game.random;
