@@ -14,7 +14,7 @@ void GoldGet::Describe(Description& type) {
 void GoldGet::OnHeroEnter(Object& hero) {
     // It lasts until the end of the tick, and may be touched again before then.
     if (object().doomed()) return;
-    if (Owns(store(), Talent::Greed)) gold *= 1.5f;
+    gold *= GoldFactor(store());
     hero.Get<HeroController>()->CreditGold(gold, position());
     object().Destroy();
 }

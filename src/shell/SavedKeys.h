@@ -88,6 +88,8 @@ inline bool Owns(const Store& store, SpellUpgrade upgrade) {
     return store.Has(keys::MainSpellUpgrade(static_cast<int>(upgrade)));
 }
 inline bool IsEasy(const Store& store) { return store.Integer(keys::kDifficulty) == 1; }
+/// What the gold of a piece, a kill or a payout is worth: half as much again with `Talent::Greed`.
+inline float GoldFactor(const Store& store) { return Owns(store, Talent::Greed) ? 1.5f : 1.f; }
 /// The running level's number. The main menu and the hub come before level 1.
 inline int LevelNumber(const Scenes& scenes) { return scenes.index() - 1; }
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr Dice kAngle{0, 360};
 constexpr Dice kSpin{-150, 150};
-constexpr float kGreedBonus = 1.5f;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ std::vector<Object*> ThrowCoins(const EnemyController& enemy, std::span<const Co
 }
 
 void CreditLoot(const EnemyController& enemy, float amount) {
-    enemy.HC->CreditGold(Owns(enemy.store(), Talent::Greed) ? amount * kGreedBonus : amount, enemy.HC->center());
+    enemy.HC->CreditGold(amount * GoldFactor(enemy.store()), enemy.HC->center());
 }
 
 }  // namespace ember
