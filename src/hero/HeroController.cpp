@@ -47,6 +47,7 @@ void HeroController::Describe(Description& type) {
     type.Required("HeroShadow", &Hero::HeroShadow);
     type.Required("MagicShield", &Hero::MagicShield);
     type.Required("ElementalDash", &Hero::ElementalDash);
+    type.Required("blink", &Hero::blink);
     type.Required("DashEffectExpSpawn", &Hero::DashEffectExpSpawn);
     type.Required("DashForce", &Hero::DashForce);
     type.Field("isHeroControl", &Hero::isHeroControl);

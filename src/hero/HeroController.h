@@ -231,6 +231,8 @@ public:
     /// The safety that follows a hit.
     TimedFlag staggerCooldown;
     float staggerCooldownDuration = 1;
+    /// Shows the safety: its bool "Safe".
+    Ref<AnimationMachine> blink;
     bool Dead = false;
     bool DeadOnGround = false;
 

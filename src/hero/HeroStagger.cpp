@@ -91,9 +91,12 @@ void HeroController::KeepStagger() {
         if (staggerType == StaggerKind::Backwards) SetStaggerKind(StaggerKind::AirBackwards);
         if (staggerType == StaggerKind::Forwards) SetStaggerKind(StaggerKind::AirForwards);
     }
-    if (!staggerCooldown || (Stagger && staggerType != StaggerKind::Shock)) return;
-    staggerCooldown.Expire(dt(),
-                           Owns(store(), Talent::Composure) ? 2 * staggerCooldownDuration : staggerCooldownDuration);
+    // The cooldown waits for the end of a stagger, but runs through a shock.
+    if (!Stagger || staggerType == StaggerKind::Shock) {
+        staggerCooldown.Expire(
+            dt(), Owns(store(), Talent::Composure) ? 2 * staggerCooldownDuration : staggerCooldownDuration);
+    }
+    blink->SetBool("Safe", static_cast<bool>(staggerCooldown));
 }
 
 void HeroController::GAME_OVER() {

@@ -2,7 +2,9 @@
 
 #include "enemies/common/EnemyHitbox.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Description.h"
+#include "engine/scene/Scene.h"
 #include "hero/HeroHitbox.h"
 #include "shell/SavedKeys.h"
 
@@ -10,6 +12,8 @@ namespace ember {
 namespace {
 
 constexpr int kCastsPerBigSpikes = 4;
+/// How far below a caster in the air the big spikes look for the ground to break out of: about a double jump.
+constexpr float kBigSpikesReach = 80;
 constexpr float kSparksInterval = 0.75f;
 
 // A missile carries the hitbox of one side or of the other.
@@ -77,7 +81,10 @@ void SpellCaster::CastIce(bool counted) {
     Object& spike = LaunchAhead(IceSpike);
     if (Owns(store(), SpellUpgrade::Ice2)) MakePiercing(spike, IceSpikePierceDamageEffect);
     if (!counted || ++IceSpikeNumber < kCastsPerBigSpikes) return;
-    LaunchAhead(IceSpikesBig);
+    Object& spikes = LaunchAhead(IceSpikesBig);
+    // They grow out of the ground, so a caster in the air raises them from the ground below it.
+    const auto ground = scene().physics().CastRay(position(), {0, -1}, "Ground");
+    if (ground && ground->distance <= kBigSpikesReach) spikes.Move(Vec3{0, -ground->distance, 0});
     IceSpikeNumber = 0;
 }
 

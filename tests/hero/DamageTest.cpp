@@ -113,15 +113,36 @@ TEST_F(HeroDamage, IsKnockedAwayFromTheHitAndRecovers) {
     }
 }
 
-TEST_F(HeroDamage, ALastingHitboxHitsAgainAfterTheStaggerAndItsCooldown) {
-    for (const float cooldown : {1.f, 2.f}) {
-        if (cooldown == 2) Buy(Talent::Composure);
+TEST_F(HeroDamage, AHitLeavesItSafeAndBlinkingForTheStaggerAndTheCooldown) {
+    // Each talent is bought on top of the one before, with how long the hero is then safe after a hit on the ground.
+    const std::pair<std::optional<Talent>, float> kCases[] = {
+        {std::nullopt, 0.34f + 1}, {Talent::Composure, 0.34f + 2}, {Talent::Steadfast, 2}};
+    for (const auto& [talent, safe] : kCases) {
+        SCOPED_TRACE(safe);
+        if (talent) Buy(*talent);
         PlayWith("Damage: 10");
-        At("Harm").SetActive(true);
-        Run(0.3f + cooldown);
-        EXPECT_EQ(stats().health, 90);
+        const Color rest = At("Hero/Rig").look.tint;
+        const auto blinks = [&](float seconds) {
+            bool seen = false;
+            for (int tick = 0; tick < Round(seconds / Time::kStep); ++tick) {
+                Tick();
+                seen |= At("Hero/Rig").look.tint != rest;
+            }
+            return seen;
+        };
+        Hit();
+        Run(safe - 0.3f);
+        EXPECT_TRUE(blinks(0.25f));
         Run(0.1f);
+        EXPECT_FALSE(blinks(0.5f));
+
+        At("Harm").SetActive(true);  // Lasting, it hits again as soon as it may.
+        Tick();
         EXPECT_EQ(stats().health, 80);
+        Run(safe - 0.05f);
+        EXPECT_EQ(stats().health, 80);
+        Run(0.1f);
+        EXPECT_EQ(stats().health, 70);
     }
 }
 

@@ -104,6 +104,28 @@ TEST(MainSpells, EachUpgradeDoesWhatItPromisesAndOnlyOnceItIsBought) {
     }
 }
 
+TEST(MainSpells, BigSpikesGrowOutOfTheGroundBelowACasterInTheAir) {
+    // How high the hero's feet are above the floor, and where the spikes of its cast stand: 6 up is where they are
+    // made on the ground. The last is beyond their reach.
+    const std::pair<float, float> kCases[] = {{0, 6}, {30, 6}, {200, 206}};
+    for (const auto& [feet, spikes] : kCases) {
+        SCOPED_TRACE(feet);
+        Yard yard;
+        yard.Equip(MainSpell::Ice);
+        yard.Buy(SpellUpgrade::Ice3);
+        yard.Open({});
+        yard.hero().IceSpikeNumber = 3;
+        yard.Place({0, feet});
+        yard.hero().ATTACK_ACTION();
+        yard.hero().ACTION_EVENT(HeroController::kCast);
+        const auto hitboxes = yard.All<HeroHitbox>();
+        const auto made = std::ranges::find(hitboxes, "spells/ice_spikes_big",
+                                            [](const HeroHitbox* hitbox) { return hitbox->object().name(); });
+        ASSERT_NE(made, hitboxes.end());
+        EXPECT_NEAR((*made)->position().y, spikes, 0.01);
+    }
+}
+
 TEST(MainSpells, ABeamThatIsCastOverAnotherReplacesIt) {
     Yard yard;
     yard.Equip(MainSpell::Lightning);
