@@ -151,7 +151,7 @@ void EnemyController::Land() {
 }
 
 void EnemyController::ATTACK_END() {
-    if (!attack || leap == Leap::Airborne) return;
+    if (!attack || !MayEnd()) return;
     const int ended = attack;
     DropAttack();
     rot();
