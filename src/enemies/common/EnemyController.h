@@ -194,8 +194,9 @@ protected:
     Object& SpawnAlong(const Template* source, const Object* point) const;
     /// At a point, facing as the enemy does, with a velocity in the world's axes and a spin in degrees a second.
     Object& Throw(const Template* source, const Object* point, Vec2 velocity, float spin = 0) const;
-    /// Shows a missile's `DestrEffect` at a point, as the flash of its launch.
-    void Flash(const Template* missile, const Object* point) const;
+    /// Shows a missile's `DestrEffect` at a point, as the flash of its launch, facing as the enemy does.
+    void Flash(const Template* missile, const Object* point) const { Flash(missile, point->position(), rotation()); }
+    void Flash(const Template* missile, Vec3 at, Quat turned) const;
 
     /// Enters the free phase with aggro.
     void TakeAggro();
