@@ -94,6 +94,21 @@ void EnemyStage::ExpectAttackLands(EnemyController& enemy, int attack, Vec2 toHe
     enemy.cooldown = true;
 }
 
+void EnemyStage::ExpectLeapEndsOnlyAfterLanding(EnemyController& enemy, int attack) {
+    Restrain(enemy);
+    enemy.ATTACK(attack);
+    for (const int event : {0, 1}) {
+        enemy.ATTACK_END();
+        EXPECT_EQ(enemy.attack, attack) << "before event " << event;
+        enemy.ATTACK_ACTION(event);
+    }
+    enemy.ATTACK_END();
+    EXPECT_EQ(enemy.attack, attack) << "in the air";
+    ASSERT_TRUE(RunUntil([&] { return enemy.leap == EnemyController::Leap::Landed; }, 2));
+    enemy.ATTACK_END();
+    EXPECT_TRUE(enemy.cooldown);
+}
+
 void EnemyStage::ExpectAttackYields(EnemyController& enemy, int attack, Element element, float seconds) {
     Restrain(enemy);
     enemy.ATTACK(attack);

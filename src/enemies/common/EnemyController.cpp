@@ -151,7 +151,7 @@ void EnemyController::Land() {
 }
 
 void EnemyController::ATTACK_END() {
-    if (!attack || leap == Leap::Airborne) return;
+    if (!attack || !MayEnd()) return;
     const int ended = attack;
     DropAttack();
     rot();
@@ -278,12 +278,12 @@ Object& EnemyController::Throw(const Template* source, const Object* point, Vec2
     return missile;
 }
 
-void EnemyController::Flash(const Template* missile, const Object* point) const {
+void EnemyController::Flash(const Template* missile, Vec3 at, Quat turned) const {
     const Template* effect = nullptr;
     missile->root().ForEach([&](const Object& part) {
         if (const auto* hitbox = part.Get<EnemyHitbox>(); hitbox && !effect) effect = hitbox->DestrEffect;
     });
-    if (effect) Spawn(effect, point->position(), rotation());
+    if (effect) Spawn(effect, at, turned);
 }
 
 }  // namespace ember

@@ -40,7 +40,7 @@ public:
     void ATTACK(int Number);
     /// The attack's clip has reached a marked frame.
     virtual void ATTACK_ACTION(int /*Number*/) {}
-    /// Returns to the free phase, unless no attack runs or a leap has yet to land.
+    /// Returns to the free phase, if an attack runs and `MayEnd`.
     void ATTACK_END();
     /// Cancels the attack or the shock, and leaves the enemy standing.
     void STOP_ACTION();
@@ -152,6 +152,8 @@ protected:
     virtual void DropAttack();
     /// The leap has landed: raises dust and goes on to the pose "Attack_N_1".
     virtual void Land();
+    /// Whether the clip's `ATTACK_END` may end the running attack now: not while a leap has yet to land.
+    virtual bool MayEnd() const { return leap != Leap::Airborne; }
 
     // For choosing.
 
@@ -192,8 +194,9 @@ protected:
     Object& SpawnAlong(const Template* source, const Object* point) const;
     /// At a point, facing as the enemy does, with a velocity in the world's axes and a spin in degrees a second.
     Object& Throw(const Template* source, const Object* point, Vec2 velocity, float spin = 0) const;
-    /// Shows a missile's `DestrEffect` at a point, as the flash of its launch.
-    void Flash(const Template* missile, const Object* point) const;
+    /// Shows a missile's `DestrEffect` at a point, as the flash of its launch, facing as the enemy does.
+    void Flash(const Template* missile, const Object* point) const { Flash(missile, point->position(), rotation()); }
+    void Flash(const Template* missile, Vec3 at, Quat turned) const;
 
     /// Enters the free phase with aggro.
     void TakeAggro();

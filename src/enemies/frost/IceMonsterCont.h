@@ -78,6 +78,8 @@ private:
     // The attacks: IceMonsterAttacks.cpp.
     void BeginAttack() override;
     void DropAttack() override;
+    /// The ultimate ends with its last swing.
+    bool MayEnd() const override { return attack != kUltimate || stage == kSwinging; }
     void SlamEvent(int event);
     void GroundSpikesEvent(int event);
     void UltimateEvent(int event);

@@ -18,6 +18,8 @@ public:
 
 private:
     void ChooseAttack() override;
+    /// The leap ends with the slam that follows its landing.
+    bool MayEnd() const override { return attack != kLeap || leap == Leap::Landed; }
 };
 
 }  // namespace ember

@@ -101,7 +101,7 @@ void SkeletonKingCont::RaiseShadow() const {
 
 void SkeletonKingCont::CastRays() const {
     for (const bool right : {true, false}) SpawnAttack(Ray, SpawnPos->position(), Facing(right));
-    Flash(Ray, SpawnPos);
+    Flash(Ray, SpawnPos->position(), kNoRotation);  // The rays go both ways.
     SpawnAlong(SwordDust, SpawnPos);
 }
 

@@ -28,6 +28,8 @@ public:
 private:
     void ChooseAttack() override;
     void Resume(int endedAttack) override;
+    /// The jump ends with the slide that follows its landing.
+    bool MayEnd() const override { return attack != kJump || leap == Leap::Landed; }
 
     void RaiseShadow() const;
     void CastRays() const;

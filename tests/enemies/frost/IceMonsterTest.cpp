@@ -113,6 +113,8 @@ TEST(IceMonster, OpensEachSoftPhaseWithAWindOfItsOwnAndFiveStones) {
         EXPECT_EQ(wind->Windiness, windiness);
         EXPECT_EQ(wind->Freezing, freezing);
         EXPECT_TRUE(monster.ES->DontDebuff);
+        monster.ATTACK_END();
+        EXPECT_EQ(monster.attack, kUltimate) << "only its last swing ends it";
 
         std::set<uint32_t> stones;
         const auto over = [&] {

@@ -78,6 +78,12 @@ TEST(SkeletonKing, ChainsByDistanceAndRoll) {
     }
 }
 
+TEST(SkeletonKing, EndsHisJumpOnlyWithTheSlide) {
+    Court court;
+    court.StandOff(40);
+    court.ExpectLeapEndsOnlyAfterLanding(*court.king, kJump);
+}
+
 TEST(SkeletonKing, BacksOffFromANearHeroAndChargesAFarOne) {
     const std::tuple<float, float, RunType> cases[] = {
         {54, 74, RunType::Forward}, {54, 75, RunType::Backward}, {56, 59, RunType::Forward}, {56, 60, RunType::Charge}};

@@ -180,6 +180,13 @@ TEST(Butcher, LeapsForwardWithinItsBoundsHoweverFrozen) {
     }
 }
 
+TEST(Butcher, EndsItsLeapOnlyWithTheSlam) {
+    EnemyStage stage;
+    RegularEnemy& butcher = stage.Meet("from: zones/butcher, at: [100, 0]");
+    stage.Place({60, 0});
+    stage.ExpectLeapEndsOnlyAfterLanding(butcher, kLeap);
+}
+
 TEST(Butcher, IsHurtByItsOwnHookWhenThatIsParried) {
     for (const float x : {-45.f, 45.f}) {
         EnemyStage stage;
