@@ -96,7 +96,8 @@ void HeroController::KeepStagger() {
         staggerCooldown.Expire(
             dt(), Owns(store(), Talent::Composure) ? 2 * staggerCooldownDuration : staggerCooldownDuration);
     }
-    blink->SetBool("Safe", static_cast<bool>(staggerCooldown));
+    // A dying hero is past safety, and shows it by its fall alone.
+    blink->SetBool("Safe", staggerCooldown && !Dead);
 }
 
 void HeroController::GAME_OVER() {

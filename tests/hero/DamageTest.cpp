@@ -249,7 +249,10 @@ TEST_F(HeroDamage, DeathLeadsToTheGameOverOnceItLiesOnTheGround) {
         SCOPED_TRACE(death.clip);
         PlayWith(fmt::format("Damage: 100, {}", death.push), death.from);
         const SoundSource& music = *hero().music;
+        const Color rest = At("Hero/Rig").look.tint;
         Hit();
+        Tick();
+        EXPECT_EQ(At("Hero/Rig").look.tint, rest) << "a dying hero doesn't blink";
         EXPECT_FALSE(hero().isHeroControl);
         EXPECT_FALSE(hero().CANV->HeroControlObj->active());
         EXPECT_EQ(music.enabled(), !hero().OnGround);
