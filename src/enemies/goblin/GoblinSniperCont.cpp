@@ -16,6 +16,8 @@ constexpr WalkerTraits kSniper{
 constexpr int kShotChance = 65;
 /// The near, the middle and the far grenade.
 constexpr Toss kLobs[] = {{{5, 40}, {30, 55}}, {{45, 75}, {60, 75}}, {{80, 100}, {30, 55}}};
+/// Degrees a second by which a grenade tumbles forward, whichever way it is lobbed.
+constexpr float kTumble = -400;
 
 }  // namespace
 
@@ -42,7 +44,8 @@ void GoblinSniperCont::ATTACK_ACTION(int /*Number*/) {
         SpawnAttack(Bullet, SpawnPos);
         Spawn(BulletSpawnEffect, SpawnPos_2->position(), rotation());
     } else if (attack == kGrenades) {
-        for (const Toss& lob : kLobs) Throw(Grenade, SpawnPos, lob(random()) * Vec2{direction(), 1});
+        for (const Toss& lob : kLobs)
+            Throw(Grenade, SpawnPos, lob(random()) * Vec2{direction(), 1}, kTumble * direction());
     }
 }
 
