@@ -15,7 +15,6 @@
 namespace ember::playtest {
 namespace {
 
-constexpr int kSecond = 60;
 /// How far about the hero things are taken into account, and how far enemies are fought unless they bar the way.
 constexpr Vec2 kNear{220, 420};
 constexpr Vec2 kSight{72, 55};

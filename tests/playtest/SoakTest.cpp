@@ -14,7 +14,6 @@
 namespace ember::playtest {
 namespace {
 
-constexpr int kSecond = 60;
 constexpr int kListedScenes = 27;
 
 /// Every stat, talent and spell, with a main spell and two additional ones picked at random.
@@ -48,7 +47,10 @@ public:
     int Play(int ticks) {
         const int loads = game_.scenes.loads();
         for (; tick_ < ticks && game_.scenes.loads() == loads && sinceEnd_ < kEndScreen; ++tick_) {
-            if (hero_) CheckEnd(), CheckAmbushes();
+            if (hero_) {
+                CheckEnd();
+                CheckAmbushes();
+            }
             Act();
             game_.Advance();
         }
