@@ -79,6 +79,7 @@ void AutoPilot::Decide(const Phantom& phantom) {
     Tactics::Intent intent = intent_;
     if (hunting) {
         hunt_.Survey(way_.level(), phantom);
+        // On a grid, so that a foe that shuffles about doesn't start the search anew at every look.
         hunt_.Seek(glm::round(Vec2{foe->box.center().x, foe->box.min.y} / Vec2{16, 4}) * Vec2{16, 4});
         intent.lastTimeLeft = phantom.ground ? hunt_.TimeLeft(phantom) : WayFinder::kCutOff;
     }

@@ -116,6 +116,7 @@ void Playtest::Judge() {
     if (campaign ? HasWonTheGame(*hero_) : HasWon(*hero_)) report_.outcome = "finished";
 }
 
+// Each looks before it adds, for adding makes a string even of a name that is there, and the calls come in ticks.
 void Playtest::OnStart(std::string_view componentType) {
     if (!report_.components.contains(componentType)) report_.components.emplace(componentType);
 }
