@@ -12,7 +12,7 @@ namespace {
 
 using namespace playtest;
 
-constexpr int kLongestRun = 300 * kSecond;
+constexpr int kLongestRun = kSceneSeconds * kSecond;
 constexpr int kTicksBetweenFrames = 120;
 constexpr int kSamplesInTick = 44100 / kSecond;
 
@@ -23,7 +23,7 @@ public:
                  const std::vector<std::string>& keys = TypicalPurchases(INT_MAX))
         : playtest_(content, {.scene = level, .seed = 1, .keys = keys, .sound = Mixer::Output::Memory}),
           hero_(*FindHero(game().scene())),
-          pilot_(game(), ReadRoute(RouteFile(level), game().scene())) {
+          pilot_(game()) {
         game().observer = nullptr;  // Its counts would be part of the measured ticks.
         game().Advance();           // A scene's first tick is part of its loading.
     }

@@ -40,7 +40,7 @@ double RunAlone(const char* scene) {
 }
 
 double InstalledMegabytes() {
-    const std::filesystem::path assets = InstalledAssets();
+    const std::filesystem::path assets = InstalledAssets();  // Beside the program, and ending in a slash.
     uintmax_t bytes = std::filesystem::file_size(assets.parent_path().parent_path() / "emberwake");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
         if (entry.is_regular_file()) bytes += entry.file_size();

@@ -36,6 +36,8 @@ AutoPilot::AutoPilot(Game& game, std::vector<RouteStep> route)
     health_ = hero_->HS->health;
 }
 
+AutoPilot::AutoPilot(Game& game) : AutoPilot(game, ReadRoute(RouteFile(game.scenes.name()), game.scene())) {}
+
 void AutoPilot::Act() {
     if (!hero_) return;
     CountWounds();

@@ -45,7 +45,7 @@ void Campaign::Arrive() {
     if (!hero_ || hero_->InHub) return;
     level_ = LevelNumber(game_.scenes);
     goldBefore_ = hero_->HS->Gold;
-    player_ = std::make_unique<AutoPilot>(game_, ReadRoute(RouteFile(game_.scenes.name()), game_.scene()));
+    player_ = std::make_unique<AutoPilot>(game_);
 }
 
 void Campaign::PlayLevel() {

@@ -16,8 +16,6 @@
 namespace ember::playtest {
 namespace {
 
-constexpr double kSceneSeconds = 300;
-
 Report::Spread SpreadOf(std::vector<float> samples) {
     if (samples.empty()) return {};
     std::ranges::sort(samples);
@@ -70,7 +68,7 @@ Playtest::Playtest(Content& content, const Plan& plan)
     if (plan.pilot == PilotKind::Monkey) pilot_ = std::make_unique<Monkey>(game_, plan.seed);
     if (plan.pilot == PilotKind::Campaign) pilot_ = std::make_unique<Campaign>(game_);
     if (plan.pilot == PilotKind::Auto && hero_) {
-        pilot_ = std::make_unique<AutoPilot>(game_, ReadRoute(RouteFile(plan.scene), game_.scene()));
+        pilot_ = std::make_unique<AutoPilot>(game_);
     }
 }
 

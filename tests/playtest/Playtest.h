@@ -11,6 +11,9 @@ namespace ember::playtest {
 
 enum class PilotKind { Idle, Monkey, Auto, Campaign };
 
+/// The most game time that a scene is played for, unless the plan says otherwise.
+constexpr int kSceneSeconds = 300;
+
 /// A store key and its value, written "NAME=VALUE", as the plan's keys and the shopping list are.
 struct Assignment {
     /// Throws `std::invalid_argument` unless the text is a name, '=' and a number.

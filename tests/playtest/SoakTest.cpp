@@ -40,7 +40,7 @@ class Visit {
 public:
     Visit(Game& game, uint64_t seed) : game_(game), monkey_(game, seed), hero_(FindHero(game.scene())) {
         if (!hero_ || hero_->InHub) return;
-        pilot_.emplace(game, ReadRoute(RouteFile(game.scenes.name()), game.scene()));
+        pilot_.emplace(game);
     }
 
     /// Plays until the scene is left or `ticks` are up, and says how many it took. Throws if the player has no way on.
