@@ -38,6 +38,14 @@ double TickMeter::Quantile(double share) {
     return milliseconds_.at(static_cast<size_t>(share * static_cast<double>(milliseconds_.size() - 1)));
 }
 
+void DrawFirstFrame(Game& game, Window& window, const std::string& scene) {
+    // A load takes effect at the end of a tick, and the scene's own first tick settles what shows.
+    game.scenes.Load(scene);
+    game.Advance();
+    game.Advance();
+    window.Draw();
+}
+
 std::string Judge(std::string_view what, double measured, double budget) {
     return fmt::format("| {} {:.3g} {} {:g} ", what, measured, measured <= budget ? "<=" : "is OVER", budget);
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/Game.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Registry.h"
 
 namespace ember {
@@ -39,6 +40,9 @@ public:
 private:
     std::vector<double> milliseconds_;
 };
+
+/// Loads a scene and draws its first frame, without presenting it.
+void DrawFirstFrame(Game& game, Window& window, const std::string& scene);
 
 /// A measurement beside its budget, for a benchmark's label.
 std::string Judge(std::string_view what, double measured, double budget);

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "Budget.h"
-#include "engine/platform/Window.h"
 #include "playtest/AutoPilot.h"
 #include "playtest/Playtest.h"
 #include "shell/SavedKeys.h"
@@ -13,24 +12,24 @@ namespace {
 
 using namespace playtest;
 
-constexpr int kLongestRun = 300 * 60;
+constexpr int kLongestRun = kSceneSeconds * kSecond;
 constexpr int kTicksBetweenFrames = 120;
-constexpr int kSamplesInTick = 44100 / 60;
+constexpr int kSamplesInTick = 44100 / kSecond;
 
-/// A level as the pilot plays it, by default with the whole of its shopping list.
+/// A level as the pilot plays it, by default with all that the shopping list holds.
 class PilotedLevel {
 public:
     PilotedLevel(Content& content, const std::string& level,
                  const std::vector<std::string>& keys = TypicalPurchases(INT_MAX))
-        : setting_(content, {.scene = level, .seed = 1, .keys = keys, .sound = Mixer::Output::Memory}),
+        : playtest_(content, {.scene = level, .seed = 1, .keys = keys, .sound = Mixer::Output::Memory}),
           hero_(*FindHero(game().scene())),
-          pilot_(game(), ReadRoute(RouteFile(level), game().scene())) {
-        game().observer = nullptr;
-        game().Advance();  // A scene's first tick is part of its loading.
+          pilot_(game()) {
+        game().observer = nullptr;  // Its counts would be part of the measured ticks.
+        game().Advance();           // A scene's first tick is part of its loading.
     }
 
-    Game& game() { return setting_.game(); }
-    /// Feeds the input of the next tick; false once the level is over.
+    Game& game() { return playtest_.game(); }
+    /// Hears the last tick, as a device would, and feeds the input of the next; false once the level is over.
     bool Steer() {
         std::array<float, kSamplesInTick> heard;
         game().mixer.Render(heard);
@@ -39,7 +38,7 @@ public:
     }
 
 private:
-    Playtest setting_;
+    Playtest playtest_;
     const HeroController& hero_;
     AutoPilot pilot_;
     int ticks_ = 0;
@@ -50,12 +49,7 @@ std::string MeasureLoading(const std::string& level) {
     Game game(shipped.content, {.sound = Mixer::Output::Memory});
     Window window(game, Window::Kind::Offscreen);
     const auto show = [&](const std::string& scene) {
-        return Milliseconds([&] {
-            game.scenes.Load(scene);
-            game.Advance();
-            game.Advance();
-            window.Draw();
-        });
+        return Milliseconds([&] { DrawFirstFrame(game, window, scene); });
     };
     show("MainMenu");  // As in the program, where the graphics driver has warmed up by then.
     const double first = show(level);

@@ -8,7 +8,6 @@
 
 #include "Budget.h"
 #include "engine/core/Files.h"
-#include "engine/platform/Window.h"
 
 namespace ember {
 namespace {
@@ -23,11 +22,9 @@ void ShowScenes(bool tour) {
     Shipped shipped;
     Game game(shipped.content, {.sound = Mixer::Output::Memory});
     Window window(game, Window::Kind::Offscreen);
-    for (int scene = 0; scene < (tour ? std::ssize(shipped.content.settings().scenes) : 1); ++scene) {
-        game.scenes.Load(scene);
-        game.Advance();
-        game.Advance();
-        window.Draw();
+    const std::vector<std::string>& scenes = shipped.content.settings().scenes;
+    for (const std::string& scene : tour ? std::span(scenes) : std::span(scenes).first(1)) {
+        DrawFirstFrame(game, window, scene);
         window.Present();
     }
     if (!tour) window.Read();  // Waits for the frame.
@@ -43,7 +40,7 @@ double RunAlone(const char* scene) {
 }
 
 double InstalledMegabytes() {
-    const std::filesystem::path assets = InstalledAssets();
+    const std::filesystem::path assets = InstalledAssets();  // Beside the program, and ending in a slash.
     uintmax_t bytes = std::filesystem::file_size(assets.parent_path().parent_path() / "emberwake");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
         if (entry.is_regular_file()) bytes += entry.file_size();

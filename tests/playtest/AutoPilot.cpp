@@ -15,7 +15,6 @@
 namespace ember::playtest {
 namespace {
 
-constexpr int kSecond = 60;
 /// How far about the hero things are taken into account, and how far enemies are fought unless they bar the way.
 constexpr Vec2 kNear{220, 420};
 constexpr Vec2 kSight{72, 55};
@@ -36,6 +35,8 @@ AutoPilot::AutoPilot(Game& game, std::vector<RouteStep> route)
     goal_ = {hero_->InHub ? hero_->position().x : hero_->StartPosX, hero_->position().y};
     health_ = hero_->HS->health;
 }
+
+AutoPilot::AutoPilot(Game& game) : AutoPilot(game, ReadRoute(RouteFile(game.scenes.name()), game.scene())) {}
 
 void AutoPilot::Act() {
     if (!hero_) return;
@@ -80,6 +81,7 @@ void AutoPilot::Decide(const Phantom& phantom) {
     Tactics::Intent intent = intent_;
     if (hunting) {
         hunt_.Survey(way_.level(), phantom);
+        // On a grid, so that a foe that shuffles about doesn't start the search anew at every look.
         hunt_.Seek(glm::round(Vec2{foe->box.center().x, foe->box.min.y} / Vec2{16, 4}) * Vec2{16, 4});
         intent.lastTimeLeft = phantom.ground ? hunt_.TimeLeft(phantom) : WayFinder::kCutOff;
     }

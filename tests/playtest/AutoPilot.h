@@ -13,6 +13,8 @@ class AutoPilot final : public Pilot {
 public:
     /// The scene must have a hero.
     AutoPilot(Game& game, std::vector<RouteStep> route);
+    /// On the route kept for the running scene.
+    explicit AutoPilot(Game& game);
 
     void Act() override;
     std::string Account() const override;

@@ -45,7 +45,7 @@ void Campaign::Arrive() {
     if (!hero_ || hero_->InHub) return;
     level_ = LevelNumber(game_.scenes);
     goldBefore_ = hero_->HS->Gold;
-    player_ = std::make_unique<AutoPilot>(game_, ReadRoute(RouteFile(game_.scenes.name()), game_.scene()));
+    player_ = std::make_unique<AutoPilot>(game_);
 }
 
 void Campaign::PlayLevel() {
@@ -68,8 +68,9 @@ void Campaign::PlayLevel() {
 /// The first thing on the list that it lacks, unless it has to save up for that.
 std::optional<Menus::Wish> Campaign::NextPurchase() const {
     for (const std::string& entry : shoppingList_) {
-        const StoreKey key(std::string_view(entry).substr(0, entry.find('=')));
-        const int value = std::stoi(entry.substr(key.text().size() + 1));
+        const Assignment purchase(entry);
+        const StoreKey& key = purchase.key;
+        const auto value = static_cast<int>(purchase.value);
         const bool slot = key.text().starts_with("AddSpellEquip_");
         if (slot ? game_.store.Has(key) : game_.store.Integer(key) >= value) continue;
         for (const ShopItem* item : game_.scene().FindAll<ShopItem>()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/Menus.h"
+#include "playtest/Playtest.h"
 
 namespace ember::playtest {
 

@@ -49,7 +49,7 @@ void Menus::Pursue(const Wish& wish) {
     const auto fulfils = [&](const Call& call) {
         return call.label.ends_with(wish.call) && (!wish.target || call.target.get() == wish.target);
     };
-    const Button* next = FirstOnTheWayTo(Making(fulfils), kDeepest);
+    const Button* next = FirstOnTheWayTo(ButtonsThatCall(fulfils), kDeepest);
     if (!next) return;
     sign_ = SignOf(*next);
     if (sign_ && sign_->Hero->isHeroControl) {
@@ -62,7 +62,7 @@ void Menus::Pursue(const Wish& wish) {
     }
 }
 
-std::vector<const Button*> Menus::Making(const std::function<bool(const Call&)>& test) const {
+std::vector<const Button*> Menus::ButtonsThatCall(const std::function<bool(const Call&)>& test) const {
     std::vector<const Button*> buttons;
     for (const Button* button : game_.scene().FindAll<Button>()) {
         if (std::ranges::any_of(button->onClick, test)) buttons.push_back(button);
@@ -77,7 +77,7 @@ const Button* Menus::FirstOnTheWayTo(const std::vector<const Button*>& buttons, 
     for (const Button* button : buttons) {
         const Object* hidden = OutermostInactive(button->object());
         if (hidden) {
-            const auto more = Making([&](const Call& call) { return Reveals(call, hidden); });
+            const auto more = ButtonsThatCall([&](const Call& call) { return Reveals(call, hidden); });
             openers.insert(openers.end(), more.begin(), more.end());
         } else if (!game_.scene().widgets().IsUncovered(*button)) {
             covered = button;

@@ -26,7 +26,7 @@ public:
     void Pursue(const Wish& wish);
 
 private:
-    std::vector<const Button*> Making(const std::function<bool(const Call&)>& test) const;
+    std::vector<const Button*> ButtonsThatCall(const std::function<bool(const Call&)>& test) const;
     const Button* FirstOnTheWayTo(const std::vector<const Button*>& buttons, int depth) const;
 
     Game& game_;

@@ -3,29 +3,18 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <iterator>
+#include <sstream>
 
+#include "engine/core/Files.h"
 #include "hero/HeroStats.h"
 #include "playtest/AutoPilot.h"
 #include "playtest/Campaign.h"
 #include "playtest/Monkey.h"
+#include "playtest/Route.h"
 
 namespace ember::playtest {
 namespace {
-
-constexpr double kSceneSeconds = 300;
-
-void Put(Store& store, std::string_view assignment) {
-    const size_t equals = assignment.find('=');
-    const std::string_view text = equals == assignment.npos ? "" : assignment.substr(equals + 1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (equals == 0 || error != std::errc() || end != text.end()) {
-        throw std::invalid_argument(fmt::format("a key is NAME=NUMBER, not '{}'", assignment));
-    }
-    const StoreKey key(assignment.substr(0, equals));
-    if (text.find('.') == text.npos) return store.SetInteger(key, static_cast<int>(value));
-    store.SetReal(key, static_cast<float>(value));
-}
 
 Report::Spread SpreadOf(std::vector<float> samples) {
     if (samples.empty()) return {};
@@ -45,17 +34,41 @@ std::string StateHash(const Game& game) {
 
 }  // namespace
 
+Assignment::Assignment(std::string_view text) : key(text.substr(0, text.find('='))) {
+    const size_t equals = text.find('=');
+    const std::string_view number = equals == text.npos ? "" : text.substr(equals + 1);
+    const auto [end, error] = std::from_chars(number.begin(), number.end(), value);
+    if (equals == 0 || error != std::errc() || end != number.end()) {
+        throw std::invalid_argument(fmt::format("a key is NAME=NUMBER, not '{}'", text));
+    }
+    real = number.find('.') != number.npos;
+}
+
+void Assignment::ApplyTo(Store& store) const {
+    real ? store.SetReal(key, static_cast<float>(value)) : store.SetInteger(key, static_cast<int>(value));
+}
+
+std::vector<std::string> TypicalPurchases(int level) {
+    std::vector<std::string> keys;
+    std::istringstream lines(ReadFile(TestFile("playtest/purchases.txt")).value());
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int from = 0;
+        if (words >> from && from <= level) keys.insert(keys.end(), std::istream_iterator<std::string>(words), {});
+    }
+    return keys;
+}
+
 Playtest::Playtest(Content& content, const Plan& plan)
     : plan_(plan), game_(content, {.seed = plan.seed, .saveFolder = plan.saveFolder, .sound = plan.sound}) {
-    for (const std::string& key : plan.keys) Put(game_.store, key);
+    for (const std::string& key : plan.keys) Assignment(key).ApplyTo(game_.store);
     game_.observer = this;
     plan.scene.empty() ? game_.scenes.Load(0) : game_.scenes.Load(plan.scene);
     Measure([this] { game_.scenes.ApplyRequest(); });
     if (plan.pilot == PilotKind::Monkey) pilot_ = std::make_unique<Monkey>(game_, plan.seed);
     if (plan.pilot == PilotKind::Campaign) pilot_ = std::make_unique<Campaign>(game_);
     if (plan.pilot == PilotKind::Auto && hero_) {
-        const std::string route = plan.route.empty() ? RouteFile(plan.scene) : plan.route;
-        pilot_ = std::make_unique<AutoPilot>(game_, ReadRoute(route, game_.scene()));
+        pilot_ = std::make_unique<AutoPilot>(game_);
     }
 }
 
@@ -87,7 +100,7 @@ void Playtest::Measure(const std::function<void()>& work) {
 }
 
 void Playtest::Judge() {
-    report_.gameSeconds = static_cast<double>(ticks_) / Round(1 / Time::kStep);
+    report_.gameSeconds = static_cast<double>(ticks_) / kSecond;
     report_.peakObjects = std::max(report_.peakObjects, game_.scene().objectCount());
     const bool campaign = plan_.pilot == PilotKind::Campaign;
     const bool late = report_.gameSeconds >= plan_.seconds.value_or(campaign ? INFINITY : kSceneSeconds);
@@ -101,6 +114,7 @@ void Playtest::Judge() {
     if (campaign ? HasWonTheGame(*hero_) : HasWon(*hero_)) report_.outcome = "finished";
 }
 
+// Each looks before it adds, for adding makes a string even of a name that is there, and the calls come in ticks.
 void Playtest::OnStart(std::string_view componentType) {
     if (!report_.components.contains(componentType)) report_.components.emplace(componentType);
 }

@@ -11,18 +11,34 @@ namespace ember::playtest {
 
 enum class PilotKind { Idle, Monkey, Auto, Campaign };
 
+/// The most game time that a scene is played for, unless the plan says otherwise.
+constexpr int kSceneSeconds = 300;
+
+/// A store key and its value, written "NAME=VALUE", as the plan's keys and the shopping list are.
+struct Assignment {
+    /// Throws `std::invalid_argument` unless the text is a name, '=' and a number.
+    explicit Assignment(std::string_view text);
+    /// A real if the value was written with a point, and otherwise an integer.
+    void ApplyTo(Store& store) const;
+
+    StoreKey key;
+    double value = 0;
+    bool real = false;
+};
+
+/// The keys, as assignments, of what a player has typically bought on reaching a level.
+std::vector<std::string> TypicalPurchases(int level);
+
 /// What to play, and how.
 struct Plan {
     /// The first of the list if empty.
     std::string scene;
     PilotKind pilot = PilotKind::Idle;
     uint64_t seed = 0;
-    /// Put into the store first, each as "NAME=VALUE": a real if it has a point.
+    /// Assignments, put into the store first.
     std::vector<std::string> keys;
     /// The most game time to play.
     std::optional<double> seconds;
-    /// The auto pilot's route file, if it isn't the one named after the scene.
-    std::string route;
     /// Where to keep the store; empty to keep it in memory.
     std::string saveFolder;
     Mixer::Output sound = Mixer::Output::None;

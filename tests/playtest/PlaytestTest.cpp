@@ -18,7 +18,7 @@ class PlaytestTest : public testing::Test, public Stage {
 protected:
     /// Makes a file of the tests a scene.
     void Provide(const std::string& scene, const std::string& file) {
-        content.Provide("scenes/" + scene + ".yaml", ReadFile(RoutesFolder() + "../../" + file).value());
+        content.Provide("scenes/" + scene + ".yaml", ReadFile(TestFile(file)).value());
     }
 
     /// Works the menus until a scene has begun.

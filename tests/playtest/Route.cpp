@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <iterator>
-#include <sstream>
-
 #include "engine/content/Reader.h"
 #include "engine/core/Files.h"
 #include "engine/physics/Shape.h"
@@ -60,7 +57,7 @@ bool RouteStep::IsDone(bool arrived, const Object* ground, float seconds) const 
 
 bool RouteStep::IsChest() const { return Within<ChestScript>(object); }
 
-std::string RoutesFolder() { return PLAYTEST_FOLDER "/routes/"; }
+std::string TestFile(std::string_view path) { return TESTS_FOLDER + std::string(path); }
 
 std::vector<RouteStep> ReadRoute(const std::string& path, Scene& scene) {
     std::vector<RouteStep> route;
@@ -70,17 +67,6 @@ std::vector<RouteStep> ReadRoute(const std::string& path, Scene& scene) {
         if (!exit->Boss) route.push_back({"the exit", exit->position(), exit->object()});
     }
     return route;
-}
-
-std::vector<std::string> TypicalPurchases(int level) {
-    std::vector<std::string> keys;
-    std::istringstream lines(ReadFile(PLAYTEST_FOLDER "/purchases.txt").value());
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        int from = 0;
-        if (words >> from && from <= level) keys.insert(keys.end(), std::istream_iterator<std::string>(words), {});
-    }
-    return keys;
 }
 
 }  // namespace ember::playtest

@@ -22,14 +22,13 @@ struct RouteStep {
     float wait = 0;
 };
 
+/// A file kept with the tests, by its path from the tests' folder.
+std::string TestFile(std::string_view path);
 /// The folder of the route files, each named after its scene.
-std::string RoutesFolder();
+inline std::string RoutesFolder() { return TestFile("playtest/routes/"); }
 inline std::string RouteFile(const std::string& scene) { return RoutesFolder() + scene + ".yaml"; }
 
 /// The steps of a route file, if there is one, and then the scene's exit. Anything wrong is a `ContentError`.
 std::vector<RouteStep> ReadRoute(const std::string& path, Scene& scene);
-
-/// The store keys, each as "NAME=VALUE", of what a player has typically bought on reaching a level.
-std::vector<std::string> TypicalPurchases(int level);
 
 }  // namespace ember::playtest

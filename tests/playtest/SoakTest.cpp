@@ -14,7 +14,6 @@
 namespace ember::playtest {
 namespace {
 
-constexpr int kSecond = 60;
 constexpr int kListedScenes = 27;
 
 /// Every stat, talent and spell, with a main spell and two additional ones picked at random.
@@ -41,14 +40,17 @@ class Visit {
 public:
     Visit(Game& game, uint64_t seed) : game_(game), monkey_(game, seed), hero_(FindHero(game.scene())) {
         if (!hero_ || hero_->InHub) return;
-        pilot_.emplace(game, ReadRoute(RouteFile(game.scenes.name()), game.scene()));
+        pilot_.emplace(game);
     }
 
     /// Plays until the scene is left or `ticks` are up, and says how many it took. Throws if the player has no way on.
     int Play(int ticks) {
         const int loads = game_.scenes.loads();
         for (; tick_ < ticks && game_.scenes.loads() == loads && sinceEnd_ < kEndScreen; ++tick_) {
-            if (hero_) CheckEnd(), CheckAmbushes();
+            if (hero_) {
+                CheckEnd();
+                CheckAmbushes();
+            }
             Act();
             game_.Advance();
         }

@@ -12,6 +12,8 @@ namespace ember::playtest {
 
 inline Box Shifted(const Box& box, Vec2 shift) { return {box.min + shift, box.max + shift}; }
 inline Box Grown(const Box& box, Vec2 margin) { return {box.min - margin, box.max + margin}; }
+/// Ticks in a second of play.
+constexpr int kSecond = 60;
 constexpr float Seconds(int ticks) { return static_cast<float>(ticks) * Time::kStep; }
 
 /// The path of a moving platform. A phase is the distance that it has gone since it last left the start.

@@ -140,11 +140,8 @@ void Tactics::Consider(const Move& move, float bonus) {
 
     const bool lost = worth >= WayFinder::kNowhere;
     const bool setBack = !hero_.ground && !intent_.foe && worth > intent_.haste * intent_.lastTimeLeft + kSetback;
-    const float risk = trial.hurt +
-                       (lost      ? kDeath
-                        : setBack ? kSetback
-                                  : 0) +
-                       (trial.unease > kBearable ? trial.unease : 0);
+    const float fall = lost ? kDeath : setBack ? kSetback : 0;
+    const float risk = trial.hurt + fall + (trial.unease > kBearable ? trial.unease : 0);
     best_ = {move, cost, risk, intent_.foe && trial.gain > 0};
 }
 
