@@ -44,8 +44,9 @@ void GoblinSniperCont::ATTACK_ACTION(int /*Number*/) {
         SpawnAttack(Bullet, SpawnPos);
         Spawn(BulletSpawnEffect, SpawnPos_2->position(), rotation());
     } else if (attack == kGrenades) {
-        for (const Toss& lob : kLobs)
+        for (const Toss& lob : kLobs) {
             Throw(Grenade, SpawnPos, lob(random()) * Vec2{direction(), 1}, kTumble * direction());
+        }
     }
 }
 
