@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "enemies/common/BossEnemy.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Description.h"
 #include "hero/HeroController.h"
 
@@ -13,16 +15,32 @@ constexpr float kSlack = 28;
 /// The share of that gap that it closes in a second.
 constexpr float kCatchUpOnGround = 3, kCatchUpInAir = 0.5f;
 
+/// The share of the view's height that the boss's bar covers, with a little room; the most that the camera rises for
+/// it, which leaves the hero's feet clear of the buttons; and the share of the way that it goes in a second.
+constexpr float kBarDepth = 0.095f, kMostLift = 10, kLiftRate = 3;
+
 }  // namespace
 
-void CameraBoom::Describe(Description& type) { type.Required("hero", &CameraBoom::hero); }
+void CameraBoom::Describe(Description& type) {
+    type.Required("hero", &CameraBoom::hero);
+    type.Required("camera", &CameraBoom::camera);
+}
 
 void CameraBoom::OnAnimate() {
     const float rig = object().parent()->position().y;
     const float catchUp = hero->OnGround ? kCatchUpOnGround : kCatchUpInAir;
     const float gap = std::clamp(rig - height_, 0.f, kSlack) * (1 - catchUp * dt());
     height_ = rig - gap;
-    object().SetLocalPosition({0, -gap, 0});
+    const float lift = std::clamp(Overlap(height_), 0.f, kMostLift);
+    lift_ += (lift - lift_) * std::min(1.f, kLiftRate * dt());
+    object().SetLocalPosition({0, lift_ - gap, 0});
+}
+
+float CameraBoom::Overlap(float boomHeight) const {
+    const auto* boss = hero->Boss ? hero->Boss->Get<BossEnemy>() : nullptr;
+    if (!boss || !boss->Agr || boss->Dead || boss->Height <= 0) return 0;
+    const float top = camera->object().localPosition().y + camera->height * (0.5f - kBarDepth);
+    return boss->position().y + boss->Height - (boomHeight + top);
 }
 
 }  // namespace ember

@@ -162,6 +162,7 @@ void HeroController::OnFrame() {
     KeepLanding();
     KeepStagger();
     if (camShake.Expire(dt(), camShakeDuration)) camAnimator->SetBool("Shake", false);
+    textPlaces_.Age(dt());
     KeepSpells();
     if (StartRun && position().x >= StartPosX) EndRunIn();
     OfferDrop();
@@ -286,7 +287,7 @@ Object& HeroController::SpawnAttack(const Template* source, Vec3 at, Quat rotati
 }
 
 Label& HeroController::FloatText(const Template* source, Vec3 at) {
-    return *HS->SpawnOnCanvas(source, at).Get<Label>();
+    return *HS->SpawnOnCanvas(source, textPlaces_.Place(at)).Get<Label>();
 }
 
 void HeroController::ShowDamage(float amount, Vec3 at) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "hero/SpellCaster.h"
+#include "hero/TextPlaces.h"
 #include "hero/TimedFlag.h"
 
 namespace ember {
@@ -398,6 +399,7 @@ private:
     void ShowLegFlames(bool shown);
     void ShowReflectiveShield(bool shown);
 
+    TextPlaces textPlaces_;
     // The axis, not an on-screen button, holds `RunRight` or `RunLeft`.
     bool rST_ = false;
     bool lST_ = false;

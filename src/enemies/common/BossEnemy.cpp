@@ -26,6 +26,7 @@ constexpr float kReplayCredit = 0.25f;
 void BossEnemy::Describe(Description& type) {
     EnemyController::Describe(type);
     type.Field("SoftPhaseCooldownMinus", &BossEnemy::SoftPhaseCooldownMinus);
+    type.Field("Height", &BossEnemy::Height);
     type.Required("EndLevel", &BossEnemy::EndLevel);
     type.Required("Victory", &BossEnemy::Victory);
     type.Operation("CAM_ON_BOSS", &BossEnemy::CAM_ON_BOSS);

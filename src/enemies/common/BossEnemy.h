@@ -51,6 +51,9 @@ public:
     int SoftPhase = 1;
     /// What each soft phase takes off the bounds of the wait.
     float SoftPhaseCooldownMinus = 0;
+    /// How far its drawing reaches above its feet, if it rises so far that the camera must rise to keep it below the
+    /// bar; otherwise 0.
+    float Height = 0;
     Ref<EndLevelScript> EndLevel;
     Ref<Object> Victory;
 

@@ -1,6 +1,8 @@
 #include "enemies/EnemyStage.h"
 #include "enemies/common/WalkingBoss.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "level/GoldGet.h"
 #include "shell/CanvasScript.h"
@@ -81,6 +83,26 @@ TEST(BossEnemy, GoesFromItsIntroThroughItsSoftPhasesToTheEndOfTheLevel) {
     EXPECT_TRUE(arena.RunUntil([&] { return boss.Victory->active(); }));
     EXPECT_TRUE(arena.RunUntil([&] { return !hero.isHeroControl; }, 15));
     EXPECT_TRUE(arena.game.store.Has(keys::Level(LevelNumber(boss.scenes()))));
+}
+
+TEST(BossEnemy, TheCameraRisesAsFarAsTheGroundAllowsToKeepAHighBossBelowItsBar) {
+    Arena arena;
+    MeekCont& boss = arena.Enter();
+    boss.Height = 30;
+    ASSERT_TRUE(arena.RunUntil([&] { return boss.Agr; }));
+    boss.RB->bodyType = BodyType::Kinematic;
+    const Object& boom = arena.At("Camera/Boom");
+    const Camera& camera = *arena.At("Camera/Boom/Camera").Get<Camera>();
+    // Where the boss's top is held, for as long as the camera is rising.
+    const auto hover = [&](float height) {
+        arena.RunUntil([&] { return boss.object().SetPosition({boss.position().x, height, 0}), false; }, 2);
+        return boom.localPosition().y;
+    };
+    EXPECT_EQ(hover(-180), 0);
+    EXPECT_GT(hover(-165), 0);
+    EXPECT_NEAR(camera.position().y + camera.height * (0.5f - 0.095f), -165 + boss.Height, 0.05f);
+    EXPECT_NEAR(hover(-100), 10, 0.05f);
+    EXPECT_NEAR(hover(-180), 0, 0.05f);
 }
 
 TEST(BossEnemy, PaysLessOnAReplayAndDoubleToAnUnhurtHero) {
