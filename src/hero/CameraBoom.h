@@ -8,7 +8,8 @@ class Camera;
 class HeroController;
 
 /// Hangs between the camera and its rig, and is slow to rise with it: the ground stays in view during a jump. In a
-/// boss's fight it also rises, as far as the ground allows, to keep the boss below the boss's bar.
+/// boss's fight it also rises, as far as the ground allows, to keep the boss below the boss's bar, and beyond that
+/// lets the boss show through the bar.
 class CameraBoom final : public Component {
 public:
     static void Describe(Description& type);

@@ -101,8 +101,12 @@ TEST(BossEnemy, TheCameraRisesAsFarAsTheGroundAllowsToKeepAHighBossBelowItsBar) 
     EXPECT_EQ(hover(-180), 0);
     EXPECT_GT(hover(-165), 0);
     EXPECT_NEAR(camera.position().y + camera.height * (0.5f - 0.095f), -165 + boss.Height, 0.05f);
+    const Object& bar = *boss.HC->CANV->BossHealthBar;
+    EXPECT_EQ(bar.look.tint.a, 1);
     EXPECT_NEAR(hover(-100), 10, 0.05f);
+    EXPECT_LT(bar.look.tint.a, 1) << "a boss out of the camera's reach shows through its bar";
     EXPECT_NEAR(hover(-180), 0, 0.05f);
+    EXPECT_EQ(bar.look.tint.a, 1);
 }
 
 TEST(BossEnemy, PaysLessOnAReplayAndDoubleToAnUnhurtHero) {
