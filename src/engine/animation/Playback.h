@@ -39,12 +39,13 @@ protected:
     const State* state_ = nullptr;
 
 private:
+    // What a frame reads and writes comes first and together: the target, what samples are relative to, the last one.
     struct Binding {
         Ref<Linkable> target;
-        void* field = nullptr;
         /// The part of the transform that samples are relative to.
         glm::vec4 authored{};
         Sample current;
+        void* field = nullptr;
         /// The sample that leaves the target as it was before any clip touched it.
         Sample rest;
         glm::vec4 blendFrom{};

@@ -97,6 +97,7 @@ void Object::SetRotation(Quat rotation) {
 }
 
 void Object::MarkPoseStale() const {
+    if (poseStale_) return;  // Nothing has been worked out from it since.
     poseStale_ = true;
     for (const Object* child = std::exchange(firstDependent_, nullptr); child; child = child->nextDependent_) {
         child->dependent_ = false;

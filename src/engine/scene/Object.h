@@ -100,8 +100,6 @@ public:
     void SetLocalRotation(Quat rotation) { SetLocal(localRotation_, rotation); }
     void SetScale(Vec2 scale) { SetLocal(scale_, scale); }
 
-    Look look;
-
 private:
     friend class Scene;
     friend class Template;
@@ -118,31 +116,35 @@ private:
     Object& Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
 
+    // What a tick touches comes first and together, the pose last of it; the rest is mostly for loading and tools.
     bool active_ = true;
     bool activeInScene_ = false;
     bool doomed_ = false;
     mutable bool poseStale_ = true;  // If set, it is set on everything below too.
-    // The children whose poses have been worked out from this one form a list, so that a move disturbs no others.
     mutable bool dependent_ = false;
-    mutable const Object* firstDependent_ = nullptr;
-    mutable const Object* nextDependent_ = nullptr;
     Quat localRotation_ = kNoRotation;
     Vec3 localPosition_{};
     Vec2 scale_{1};
     mutable Pose pose_;
 
+    // The children whose poses have been worked out from this one form a list, so that a move disturbs no others.
+    mutable const Object* firstDependent_ = nullptr;
+    mutable const Object* nextDependent_ = nullptr;
     Object* parent_ = nullptr;
+    Scene* scene_ = nullptr;
     std::unique_ptr<Object> firstChild_;
     std::unique_ptr<Object> nextSibling_;
     Object* lastChild_ = nullptr;
     Object* previousSibling_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 
-    Scene* scene_ = nullptr;
     std::string_view name_;
     Name tag_;
     int layer_ = 0;
     uint32_t serial_ = 0;
+
+public:
+    Look look;  // Read for drawing, and so kept out of the lines that a tick touches.
 };
 
 }  // namespace ember
