@@ -23,21 +23,25 @@ void Upload(ALuint buffer, std::span<const int16_t> samples, const Decoder& from
 
 }  // namespace
 
-Recording::Recording(const std::string& path) {
-    auto decoder = std::make_unique<Decoder>(ReadFile(path).value_or(""));
+Decoding::Decoding(const std::string& path) : decoder(std::make_unique<Decoder>(ReadFile(path).value_or(""))) {
     if (decoder->frames() <= 0 || decoder->channels() > 2) {
         fmt::print(stderr, "Could not decode {}; it stays silent.\n", path);
+        decoder.reset();
         return;
     }
     // A second of a stream is decoded too, and dropped, so that the decoder's working memory has grown before play.
-    const bool whole = decoder->frames() <= kLongestDecodedSeconds * decoder->rate();
-    std::vector<int16_t> room((whole ? decoder->frames() : decoder->rate()) * decoder->channels());
-    const std::span<const int16_t> samples = decoder->Read(room);
-    if (whole) {
+    whole = decoder->frames() <= kLongestDecodedSeconds * decoder->rate();
+    samples.resize((whole ? decoder->frames() : decoder->rate()) * decoder->channels());
+    samples.resize(decoder->Read(samples).size());
+}
+
+Recording::Recording(Decoding decoding) {
+    if (!decoding.decoder) return;
+    if (decoding.whole) {
         alGenBuffers(1, &buffer_);
-        Upload(buffer_, samples, *decoder);
+        Upload(buffer_, decoding.samples, *decoding.decoder);
     } else {
-        stream_ = std::move(decoder);
+        stream_ = std::move(decoding.decoder);
     }
 }
 

@@ -2,17 +2,29 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/Decoder.h"
 #include "engine/audio/Mixer.h"
 
 namespace ember {
 
+/// A sound file read as far as its recording needs: whole if it is short, a second of it if it is long. Unlike a
+/// recording, it can be made on any thread.
+struct Decoding {
+    explicit Decoding(const std::string& path);
+
+    /// Null if the file can't be decoded.
+    std::unique_ptr<Decoder> decoder;
+    std::vector<int16_t> samples;
+    bool whole = false;
+};
+
 /// A sound made ready to play: a short one is decoded whole, a long one is streamed, to one channel at a time.
 /// Like `Channel`, it needs its mixer's context to be current.
 class Recording {
 public:
-    explicit Recording(const std::string& path);
+    explicit Recording(Decoding decoding);
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;
     ~Recording();

@@ -12,6 +12,7 @@
 
 #include "engine/audio/Channel.h"
 #include "engine/content/Content.h"
+#include "engine/core/Parallel.h"
 
 namespace ember {
 namespace {
@@ -51,7 +52,14 @@ public:
             return !std::ranges::count(sounds, held.first) &&
                    !std::ranges::count(channels_, &held.second, &Channel::recording);
         });
-        for (const Sound* sound : sounds) RecordingOf(*sound);
+        std::vector<const Sound*> missing;
+        for (const Sound* sound : sounds) {
+            if (!recordings_.contains(sound) && !std::ranges::count(missing, sound)) missing.push_back(sound);
+        }
+        // After reading the scene's files, decoding is most of its loading; each sound is decoded on its own.
+        MakeInOrder(
+            missing.size(), [&](size_t i) { return Decoding(missing[i]->path); },
+            [&](size_t i, Decoding decoding) { recordings_.try_emplace(missing[i], std::move(decoding)); });
     }
 
     Voice Play(const Sound& sound, const Playing& playing) {
@@ -97,7 +105,9 @@ private:
     }
 
     const Recording& RecordingOf(const Sound& sound) {
-        return recordings_.try_emplace(&sound, sound.path).first->second;
+        const auto held = recordings_.find(&sound);
+        return held != recordings_.end() ? held->second
+                                         : recordings_.try_emplace(&sound, Decoding(sound.path)).first->second;
     }
 
     Channel* JustStarted(const Recording& recording, SoundGroup group) {

@@ -7,6 +7,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/Sprite.h"
 
 namespace ember {
@@ -26,6 +27,9 @@ constexpr float kSceneRoom = 12.8e6f;
 constexpr float kOutlineEms = 0.09f;
 /// The width in pixels of the columns in which a drawing's clear top and bottom are cut away.
 constexpr int kColumn = 48;
+/// Drawings are rasterised ahead of the one being uploaded only while they come to so many pixels at most: several of
+/// the largest at once would add megabytes to the peak memory.
+constexpr size_t kMostPixelsAhead = 1 << 19;
 /// Rows of pixels that are uploaded at a time.
 constexpr int kBand = 64;
 
@@ -126,7 +130,12 @@ void Atlas::Fill(const Template& scene) {
         AddPage(std::max(height, Rows(kSceneRoom)));
     }
     packer_ = {};
-    for (const auto& [picture, size] : wanted) pictures_[picture] = Add(Rasterise(*picture, size));
+    // Rasterising takes most of a scene's loading, and each drawing is rasterised on its own; the page is filled in
+    // the same order whatever the threads do.
+    MakeInOrder(
+        wanted.size(), [&](size_t i) { return Rasterise(*wanted[i].first, wanted[i].second); },
+        [&](size_t i, const Bitmap& bitmap) { pictures_[wanted[i].first] = Add(bitmap); },
+        [&](size_t i) { return static_cast<size_t>(wanted[i].second.x * wanted[i].second.y); }, kMostPixelsAhead);
 }
 
 const Region& Atlas::Find(const Picture& picture) {
