@@ -100,11 +100,15 @@ void MakeInOrder(size_t count, const Make& make, const Take& take, const Weigh& 
                 if (!makeNext(lock)) changed.wait(lock);
             }
             slot = std::move(slots[i]);
+        }
+        if (slot.failure) std::rethrow_exception(slot.failure);
+        take(i, std::move(*slot.made));
+        slot.made.reset();  // What is taken weighs until it is gone.
+        {
+            const std::lock_guard lock(mutex);
             ahead -= weigh(i);
         }
         changed.notify_all();
-        if (slot.failure) std::rethrow_exception(slot.failure);
-        take(i, std::move(*slot.made));
     }
 }
 
