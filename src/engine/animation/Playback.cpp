@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Scene.h"
 
@@ -117,11 +118,11 @@ void Playback::Capture(const Channel& channel, Binding& binding) {
             default: binding.authored = {object.scale(), 0, 0}, binding.rest = {glm::vec4(1)};
         }
     }
-    binding.current = binding.rest;
+    binding.current = binding.rest.numbers;
 }
 
 void Playback::Write(const Channel& channel, Binding& binding, const Sample& sample) {
-    binding.current = sample;
+    binding.current = sample.numbers;
     if (!binding.target) return;
     if (channel.kind != Kind::Field) {
         WriteProperty(channel.kind, static_cast<Object&>(*binding.target), binding.authored, sample.numbers);
@@ -175,7 +176,7 @@ void Playback::Vary() {
     variant_ = wanted;
     for (Binding& binding : bindings_) {
         binding.returning |= std::exchange(binding.tracked, false);
-        binding.blendFrom = binding.current.numbers;
+        binding.blendFrom = binding.current;
     }
     for (const Track& track : variant_->tracks) {
         bindings_[track.channel].tracked = true;
@@ -201,6 +202,7 @@ void Playback::Show() {
         binding.returning = blend > 0 && !machine_->channels[i].stepped;
     }
     returning_ &= blend > 0;
+    for (const Track& track : variant_->tracks) Prefetch(bindings_[track.channel].target.target());  // Limbs lie apart.
     for (const Track& track : variant_->tracks) {
         const auto keyed = track.At(time_, machine_->channels[track.channel].stepped, state_->linear);
         show(track.channel, keyed ? *keyed : bindings_[track.channel].rest);

@@ -39,12 +39,13 @@ protected:
     const State* state_ = nullptr;
 
 private:
-    // What a frame reads and writes comes first and together: the target, what samples are relative to, the last one.
-    struct Binding {
+    // A frame of a clip that plays on reads and writes only the first line: the target, what samples are relative to,
+    // the last sample. The rest is for the changes from clip to clip.
+    struct alignas(64) Binding {
         Ref<Linkable> target;
         /// The part of the transform that samples are relative to.
         glm::vec4 authored{};
-        Sample current;
+        glm::vec4 current{};
         void* field = nullptr;
         /// The sample that leaves the target as it was before any clip touched it.
         Sample rest;

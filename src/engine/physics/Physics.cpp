@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Game.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Description.h"
@@ -69,6 +70,8 @@ void Physics::EndStep() {
 // hardly changes, so an insertion sort keeps it in linear time.
 void Physics::FindOverlaps() {
     for (size_t i = 0; i < shapes_.size(); ++i) {
+        if (i + 2 * kPrefetchAhead < shapes_.size()) Prefetch(shapes_[i + 2 * kPrefetchAhead].shape);
+        if (i + kPrefetchAhead < shapes_.size()) Prefetch(&shapes_[i + kPrefetchAhead].shape->object());
         shapes_[i].bounds = shapes_[i].shape->bounds();
         for (size_t j = i; j > 0 && shapes_[j].bounds.min.x < shapes_[j - 1].bounds.min.x; --j) {
             std::swap(shapes_[j], shapes_[j - 1]);

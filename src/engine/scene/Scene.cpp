@@ -2,6 +2,7 @@
 
 #include "engine/Game.h"
 #include "engine/content/Template.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Description.h"
 #include "engine/ui/Widgets.h"
@@ -51,6 +52,9 @@ void Scene::Advance(float dt) {
 
 void Scene::Run(const std::vector<Component*>& components, void (Component::*hook)()) {
     for (size_t i = 0; i < components.size(); ++i) {  // The list grows as hooks spawn.
+        // Components are scattered, and most hooks look at their object: both are asked for early.
+        if (i + 2 * kPrefetchAhead < components.size()) Prefetch(components[i + 2 * kPrefetchAhead]);
+        if (i + kPrefetchAhead < components.size()) Prefetch(components[i + kPrefetchAhead]->object_);
         if (!components[i]->live_) continue;
         (components[i]->*hook)();
         Settle();
