@@ -70,8 +70,9 @@ void Physics::EndStep() {
 // hardly changes, so an insertion sort keeps it in linear time.
 void Physics::FindOverlaps() {
     for (size_t i = 0; i < shapes_.size(); ++i) {
-        if (i + 2 * kPrefetchAhead < shapes_.size()) Prefetch(shapes_[i + 2 * kPrefetchAhead].shape);
-        if (i + kPrefetchAhead < shapes_.size()) Prefetch(&shapes_[i + kPrefetchAhead].shape->object());
+        PrefetchAhead(
+            i, shapes_.size(), [this](size_t j) { return shapes_[j].shape; },
+            [](const Shape* shape) { return &shape->object(); });
         shapes_[i].bounds = shapes_[i].shape->bounds();
         for (size_t j = i; j > 0 && shapes_[j].bounds.min.x < shapes_[j - 1].bounds.min.x; --j) {
             std::swap(shapes_[j], shapes_[j - 1]);

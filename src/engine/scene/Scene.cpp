@@ -52,9 +52,10 @@ void Scene::Advance(float dt) {
 
 void Scene::Run(const std::vector<Component*>& components, void (Component::*hook)()) {
     for (size_t i = 0; i < components.size(); ++i) {  // The list grows as hooks spawn.
-        // Components are scattered, and most hooks look at their object: both are asked for early.
-        if (i + 2 * kPrefetchAhead < components.size()) Prefetch(components[i + 2 * kPrefetchAhead]);
-        if (i + kPrefetchAhead < components.size()) Prefetch(components[i + kPrefetchAhead]->object_);
+        // Components are scattered, and most hooks look at their object.
+        PrefetchAhead(
+            i, components.size(), [&](size_t j) { return components[j]; },
+            [](const Component* component) { return component->object_; });
         if (!components[i]->live_) continue;
         (components[i]->*hook)();
         Settle();
