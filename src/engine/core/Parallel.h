@@ -15,7 +15,12 @@
 
 namespace ember {
 
-/// Calls `make(i)` for each `i` below `count`, on the calling thread and a helper or two, and hands each result to
+/// Each thread allocates from an arena of its own, and what an arena keeps after its thread has finished adds to the
+/// game's peak memory. With three, a level loads about an eighth sooner than with two, for some three megabytes more;
+/// a fourth gains little.
+constexpr unsigned kHelpers = 3;
+
+/// Calls `make(i)` for each `i` below `count`, on the calling thread and its helpers, and hands each result to
 /// `take(i, result)` on the calling thread, in order of `i`. So what is made doesn't depend on the threads, and what is
 /// taken may use what only the calling thread may touch. `make` must be safe to call on several threads at once; what
 /// it throws is thrown here in its turn.
@@ -25,9 +30,6 @@ namespace ember {
 template <class Make, class Take, class Weigh>
 void MakeInOrder(size_t count, const Make& make, const Take& take, const Weigh& weigh, size_t mostAhead) {
     using Made = std::invoke_result_t<const Make&, size_t>;
-    // Each thread allocates from an arena of its own, and what an arena keeps after its thread has finished adds to the
-    // game's peak memory. Two helpers do most of what more would, for half of that.
-    constexpr unsigned kHelpers = 2;
 #ifdef __GLIBC__
     // Once a large block has gone back to the system, the allocator would count blocks of up to megabytes as small, and
     // keep them in the arenas; a fixed threshold keeps that much out of them.
@@ -112,10 +114,10 @@ void MakeInOrder(size_t count, const Make& make, const Take& take, const Weigh& 
     }
 }
 
-/// Makes a few things ahead at most, whatever they weigh.
+/// Makes one thing ahead for each thread at most, whatever they weigh.
 template <class Make, class Take>
 void MakeInOrder(size_t count, const Make& make, const Take& take) {
-    constexpr size_t kMostAhead = 3;
+    constexpr size_t kMostAhead = kHelpers + 1;
     MakeInOrder(
         count, make, take, [](size_t) { return size_t{1}; }, kMostAhead);
 }

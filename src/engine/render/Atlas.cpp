@@ -29,7 +29,7 @@ constexpr float kOutlineEms = 0.09f;
 constexpr int kColumn = 48;
 /// Drawings are rasterised ahead of the one being uploaded only while they come to so many pixels at most: several of
 /// the largest at once would add megabytes to the peak memory.
-constexpr size_t kMostPixelsAhead = 1 << 19;
+constexpr size_t kMostPixelsAhead = 1 << 20;
 /// Rows of pixels that are uploaded at a time.
 constexpr int kBand = 64;
 
