@@ -13,8 +13,9 @@ namespace ember {
 namespace {
 
 constexpr int kLongestDecodedSeconds = 8;
-/// Small, so that no tick decodes much; all of a channel's buffers together outlast a stall of 0.7 s.
-constexpr size_t kStreamBufferSamples = 4096;
+/// Small, so that each tick decodes about what it plays, rather than a long piece every few ticks. All of a channel's
+/// buffers together outlast a stall of 0.7 s.
+constexpr size_t kStreamBufferSamples = 1024;
 
 void Upload(ALuint buffer, std::span<const int16_t> samples, const Decoder& from) {
     const ALenum format = from.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;

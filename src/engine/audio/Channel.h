@@ -76,7 +76,7 @@ private:
 
     unsigned source_ = 0;
     unsigned filter_ = 0;
-    std::array<unsigned, 16> streamBuffers_{};
+    std::array<unsigned, 64> streamBuffers_{};
     Decoder* stream_ = nullptr;
 };
 
