@@ -21,32 +21,46 @@ from: play
 children:
   Floor: {tag: Ground, layer: Ground, Collider: {size: [22000, 20], offset: [10000, -10]}})";
 
-/// Stands `count` copies of a template in a row that starts well clear of the hero, and ticks them.
-TickMeter TickCrowd(std::string_view member, int count) {
-    Shipped shipped;
-    shipped.content.Provide("scenes/Field.yaml", std::string(kField));
-    shipped.content.Provide("templates/mover.yaml", std::string(kMover));
-    Game game(shipped.content, {});
-    game.scenes.Load("Field");
-    game.Advance();
-    for (int i = 0; i < count; ++i) {
-        game.scene().Spawn(shipped.content.LoadTemplate(member), {600 + 10 * i, 0, 0});
+/// `count` copies of a template in a row that starts well clear of the hero, pursuing it.
+class Crowd {
+public:
+    Crowd(std::string_view member, int count) : game_(shipped_.content, {}) {
+        shipped_.content.Provide("scenes/Field.yaml", std::string(kField));
+        shipped_.content.Provide("templates/mover.yaml", std::string(kMover));
+        game_.scenes.Load("Field");
+        game_.Advance();
+        for (int i = 0; i < count; ++i) {
+            game_.scene().Spawn(shipped_.content.LoadTemplate(member), {600 + 10 * i, 0, 0});
+        }
+        game_.Advance();
+        for (EnemyController* enemy : game_.scene().FindAll<EnemyController>()) enemy->AGR();
+        for (int i = 0; i < 180; ++i) game_.Advance();
     }
-    game.Advance();
-    for (EnemyController* enemy : game.scene().FindAll<EnemyController>()) enemy->AGR();
 
-    for (int i = 0; i < 180; ++i) game.Advance();
+    void Tick(int ticks) {
+        for (int i = 0; i < ticks; ++i) meter.Tick(game_);
+    }
+
     TickMeter meter;
-    for (int i = 0; i < 600; ++i) meter.Tick(game);
-    return meter;
-}
+
+private:
+    Shipped shipped_;
+    Game game_;
+};
 
 std::string CompareCrowds(std::string_view member) {
-    TickMeter few = TickCrowd(member, 100);
-    TickMeter many = TickCrowd(member, 1000);
-    return fmt::format("100: {:.3f} ms, 1000: {:.3f} ms ", few.Quantile(0.5), many.Quantile(0.5)) +
-           Judge("ratio", many.Quantile(0.5) / few.Quantile(0.5), 12) +
-           Judge("allocations", static_cast<double>(few.idleAllocations + many.idleAllocations), 0);
+    // In turns, so that both crowds see the machine alike: its speed drifts over seconds.
+    Crowd few(member, 100);
+    Crowd many(member, 1000);
+    for (int turn = 0; turn < 10; ++turn) {
+        few.Tick(60);
+        many.Tick(60);
+    }
+    const double fewTicks = few.meter.Quantile(0.5);
+    const double manyTicks = many.meter.Quantile(0.5);
+    return fmt::format("100: {:.3f} ms, 1000: {:.3f} ms ", fewTicks, manyTicks) +
+           Judge("ratio", manyTicks / fewTicks, 12) +
+           Judge("allocations", static_cast<double>(few.meter.idleAllocations + many.meter.idleAllocations), 0);
 }
 
 }  // namespace
