@@ -21,7 +21,7 @@ from: play
 children:
   Floor: {tag: Ground, layer: Ground, Collider: {size: [22000, 20], offset: [10000, -10]}})";
 
-/// `count` copies of a template in a row that starts well clear of the hero, pursuing it.
+/// `count` copies of a template in a row that starts well clear of the hero, enemies among them set on it.
 class Crowd {
 public:
     Crowd(std::string_view member, int count) : game_(shipped_.content, {}) {
