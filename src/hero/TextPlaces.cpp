@@ -5,10 +5,11 @@
 namespace ember {
 namespace {
 
-/// A place is held until its text has risen clear of the next one there. A text covers about this box, places are
-/// side by side, a little wider apart and each a little higher than the last, and past the last texts may overlap.
-constexpr float kHold = 0.3f, kSpacing = 9, kStep = 1.5f;
+/// A text covers about this box. It rises at a steady speed, as hero/floating_text does, and covers nothing once it has
+/// mostly faded. Places are side by side, a little wider apart and each a little higher than the last.
 constexpr Vec2 kText{8, 3.5f};
+constexpr float kRise = 100.f / 12 / 0.8f, kSeen = 0.65f;
+constexpr float kSpacing = 9, kStep = 1.5f;
 constexpr int kPlaces = 5;
 
 /// Right, left, then further right and left.
@@ -20,20 +21,34 @@ Vec3 Offset(int place) {
 }  // namespace
 
 Vec3 TextPlaces::Place(Vec3 at) {
-    const auto free = [&](Vec3 shown) {
-        return std::ranges::none_of(held_, [&](const Held& text) {
-            return std::abs(text.shown.x - shown.x) < kText.x && std::abs(text.shown.y - shown.y) < kText.y;
-        });
+    // How far apart in height a text there would stand from the nearest that it would overlap. As all rise alike, that
+    // stays so.
+    const auto clearance = [&](Vec3 spot) {
+        float nearest = kText.y;
+        for (const Held& text : held_) {
+            if (std::abs(text.at.x - spot.x) < kText.x) nearest = std::min(nearest, std::abs(text.at.y - spot.y));
+        }
+        return nearest;
     };
-    int place = 0;
-    while (place < kPlaces - 1 && !free(at + Offset(place))) ++place;
-    const Vec3 shown = at + Offset(place);
-    held_.push_back({shown, kHold});
+    // The first free place or, if there is none, the one that is overlapped least.
+    Vec3 shown = at + Offset(0);
+    float clear = clearance(shown);
+    for (int place = 1; place < kPlaces && clear < kText.y; ++place) {
+        const Vec3 candidate = at + Offset(place);
+        if (const float candidateClear = clearance(candidate); candidateClear > clear) {
+            shown = candidate;
+            clear = candidateClear;
+        }
+    }
+    held_.push_back({shown, kSeen});
     return shown;
 }
 
 void TextPlaces::Age(float dt) {
-    for (Held& text : held_) text.left -= dt;
+    for (Held& text : held_) {
+        text.at.y += kRise * dt;
+        text.left -= dt;
+    }
     std::erase_if(held_, [](const Held& text) { return text.left <= 0; });
 }
 

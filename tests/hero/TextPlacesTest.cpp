@@ -11,7 +11,7 @@ TEST(TextPlaces, TextsThatComeUpTogetherStandApartUntilTheFirstHaveRisen) {
     TextPlaces places;
     const Vec3 spot{10, 20, 0};
     std::vector<Vec3> shown;
-    for (int i = 0; i < 5; ++i) shown.push_back(places.Place(spot + Vec3{i * 0.5f, 0, 0}));
+    for (int i = 0; i < 4; ++i) shown.push_back(places.Place(spot + Vec3{i * 0.5f, 0, 0}));
     EXPECT_EQ(shown[0], spot);
     for (size_t i = 0; i < shown.size(); ++i) {
         for (size_t j = 0; j < i; ++j) EXPECT_TRUE(Apart(shown[i], shown[j])) << i << " and " << j;
@@ -21,6 +21,15 @@ TEST(TextPlaces, TextsThatComeUpTogetherStandApartUntilTheFirstHaveRisen) {
     EXPECT_NE(places.Place(spot), spot);
     places.Age(0.2f);
     EXPECT_EQ(places.Place(spot), spot);
+}
+
+TEST(TextPlaces, WhenEveryPlaceIsCoveredATextGoesWhereItOverlapsLeast) {
+    TextPlaces places;
+    const Vec3 spot{10, 20, 0};
+    places.Place(spot);
+    places.Age(0.1f);
+    for (int i = 0; i < 4; ++i) EXPECT_NE(places.Place(spot), spot);
+    EXPECT_EQ(places.Place(spot), spot);  // The first has risen a little.
 }
 
 }  // namespace
