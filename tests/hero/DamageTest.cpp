@@ -239,6 +239,25 @@ TEST_F(HeroDamage, AShockHoldsItUntilItWearsOffOrASecondBoltStrikes) {
     EXPECT_EQ(clip(), "Recoil");
 }
 
+TEST_F(HeroDamage, NumbersShownAtOneSpotInQuickSuccessionNeverCoverOneAnother) {
+    Play();
+    const Vec3 spot{30, 10, 0};
+    for (int tick = 0; tick < Round(1.6f / Time::kStep); ++tick) {
+        if (tick % Round(0.1f / Time::kStep) == 0 && tick < Round(1.2f / Time::kStep)) hero().ShowDamage(5, spot);
+        Tick();
+        std::vector<Vec3> shown;  // Those not yet faded by half.
+        for (Object* text = At("WorldCanvas").firstChild(); text; text = text->nextSibling()) {
+            if (text->Get<Label>() && text->look.tint.a > 0.5f) shown.push_back(text->position());
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_TRUE(std::abs(shown[i].x - shown[j].x) >= 8 || std::abs(shown[i].y - shown[j].y) >= 3.5f)
+                    << "at tick " << tick;
+            }
+        }
+    }
+}
+
 TEST_F(HeroDamage, DeathLeadsToTheGameOverOnceItLiesOnTheGround) {
     const struct {
         const char* push;
