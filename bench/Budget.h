@@ -52,7 +52,20 @@ void Measure(const std::string& name, std::function<std::string()> measurement);
 
 void MeasureCrowds();
 void MeasureLevels();
-/// Lets the pilot play a level, drawing a frame now and then, and returns the most draw calls that one took.
-int PlayInWindow(const std::string& level);
+/// What frames of a level took at most.
+struct Frames {
+    int drawCalls = 0;
+    /// At the start, and once the pilot has played for a while.
+    float overdraw = 0;
+};
+/// Lets the pilot play a level, drawing a frame now and then.
+Frames PlayInWindow(const std::string& level);
+/// The worst overdraw that the scenes have shown so far, and where.
+struct WorstOverdraw {
+    float overdraw = 0;
+    std::string scene;
+    void Take(float measured, const std::string& where);
+};
+inline WorstOverdraw worstOverdraw;
 
 }  // namespace ember

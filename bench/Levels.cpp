@@ -14,6 +14,9 @@ using namespace playtest;
 
 constexpr int kLongestRun = kSceneSeconds * kSecond;
 constexpr int kTicksBetweenFrames = 120;
+/// When overdraw is measured: as a scene starts, once it has come out of the dark, and later in play.
+constexpr int kTicksToShow = kSecond / 2;
+constexpr int kTicksIntoPlay = 20 * kSecond;
 constexpr int kSamplesInTick = 44100 / kSecond;
 
 /// A level as the pilot plays it, by default with all that the shopping list holds.
@@ -94,31 +97,56 @@ std::string MeasureSpells(const std::string& level) {
 
 }  // namespace
 
-int PlayInWindow(const std::string& level) {
+void WorstOverdraw::Take(float measured, const std::string& where) {
+    if (measured > overdraw) *this = {measured, where};
+}
+
+Frames PlayInWindow(const std::string& level) {
     Shipped shipped;
     PilotedLevel play(shipped.content, level);
     Window window(play.game(), Window::Kind::Offscreen);
-    int mostDrawCalls = 0;
+    Frames most;
     for (int tick = 0; play.Steer(); ++tick) {
         play.game().Advance();
-        if (tick % kTicksBetweenFrames != 0) continue;
-        mostDrawCalls = std::max(mostDrawCalls, window.Draw());
+        const bool gauged = tick == kTicksToShow || tick == kTicksIntoPlay;
+        if (tick % kTicksBetweenFrames != 0 && !gauged) continue;
+        const FrameCost cost = window.Draw();
+        most.drawCalls = std::max(most.drawCalls, cost.drawCalls);
+        if (gauged) most.overdraw = std::max(most.overdraw, cost.overdraw);
         window.Present();
     }
-    return mostDrawCalls;
+    worstOverdraw.Take(most.overdraw, level);
+    return most;
 }
 
 void MeasureLevels() {
+    for (const char* scene : {"MainMenu", "Hub"}) {
+        Measure(std::string("Overdraw/") + scene, [scene] {
+            Shipped shipped;
+            Game game(shipped.content, {.sound = Mixer::Output::Memory});
+            Window window(game, Window::Kind::Offscreen);
+            DrawFirstFrame(game, window, scene);
+            for (int tick = 0; tick < kTicksToShow; ++tick) game.Advance();
+            const float overdraw = window.Draw().overdraw;
+            worstOverdraw.Take(overdraw, scene);
+            return Judge("overdraw", overdraw, 2);
+        });
+    }
     const Shipped shipped;
     for (const std::string& scene : shipped.content.settings().scenes) {
         if (!scene.starts_with("Level_")) continue;
         Measure(scene, [scene] {
-            return MeasurePlay(scene) + Judge("draw calls", PlayInWindow(scene), 40) + MeasureLoading(scene);
+            const Frames frames = PlayInWindow(scene);
+            return MeasurePlay(scene) + Judge("draw calls", frames.drawCalls, 40) +
+                   Judge("overdraw", frames.overdraw, 2) + MeasureLoading(scene);
         });
     }
     for (const char* boss : {"Level_05", "Level_10", "Level_15", "Level_20", "Level_25"}) {
         Measure(std::string("Spells/") + boss, [boss] { return MeasureSpells(boss); });
     }
+    Measure("Overdraw", [] {
+        return Judge("worst overdraw", worstOverdraw.overdraw, 2) + fmt::format("in {} ", worstOverdraw.scene);
+    });
 }
 
 }  // namespace ember

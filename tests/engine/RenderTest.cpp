@@ -26,9 +26,10 @@ protected:
         Tick();
         Draw();
     }
-    void Draw(float lag = 0) {
-        window.Draw(lag);
+    FrameCost Draw(float lag = 0) {
+        const FrameCost cost = window.Draw(lag);
         frame = window.Read();
+        return cost;
     }
     /// From the middle of the frame, with y up.
     Rgba Pixel(int x, int y = 0) const { return frame[frame.size / 2 + Pixels{x, -y}]; }
@@ -85,6 +86,22 @@ TEST_F(RenderTest, SkippingTheEmptyPartsOfADrawingLosesNoneOfIt) {
     }
 }
 
+TEST_F(RenderTest, WhatAnOpaqueDrawingHidesIsLeftOutAndNotCounted) {
+    Show(R"(
+  Back: {Sprite: {image: square, size: [1280, 720], color: 0000ff}}
+  Veil: {Sprite: {image: square, size: [640, 720], color: ffffff80}}
+  Front: {at: [-320, 0], Sprite: {image: square, size: [640, 720], color: ff0000}})");
+    const Bitmap cut = frame;
+    // Half the back shows, and half of the veil.
+    EXPECT_FLOAT_EQ(window.Draw().overdraw, 0.5f + 0.25f + 0.5f);
+    window.renderer().plainBoxes = true;
+    EXPECT_FLOAT_EQ(Draw().overdraw, 1 + 0.5f + 0.5f);
+    EXPECT_TRUE(frame.pixels == cut.pixels);
+    EXPECT_EQ(Pixel(-100), kRed);
+    EXPECT_NEAR(Pixel(100).b, 255, 1);
+    EXPECT_NEAR(Pixel(100).r, 128, 1);
+}
+
 TEST_F(RenderTest, BarsFillFromTheLeftAndPiesClockwiseFromTheTop) {
     Show(R"(
   Screen:
@@ -125,6 +142,28 @@ TEST_F(RenderTest, BlendsBetweenTicksExceptOverATeleportOrATurnAbout) {
     EXPECT_EQ(halfway(10, 1), 5);
     EXPECT_EQ(halfway(200, 1), 200);
     EXPECT_EQ(halfway(210, -1), 210);
+}
+
+/// The menu, the hub and a level of each world, a few seconds in, look the same drawn as whole boxes.
+TEST(RenderShippedTest, LeavingOutWhatIsClearOrHiddenChangesNoPixel) {
+    for (const char* scene :
+         {"MainMenu", "Hub", "Level_02", "Level_07", "Level_12", "Level_17", "Level_22", "Level_25"}) {
+        Stage stage;
+        stage.Load(scene);
+        stage.Run(3);
+        Window window(stage.game, Window::Kind::Offscreen);
+        const float cutOverdraw = window.Draw().overdraw;
+        const Bitmap cut = window.Read();
+        window.renderer().plainBoxes = true;
+        EXPECT_LT(cutOverdraw, 0.7f * window.Draw().overdraw) << scene;
+        const Bitmap plain = window.Read();
+        int worst = 0;
+        for (size_t i = 0; i < cut.pixels.size(); ++i) {
+            const glm::ivec4 apart = glm::abs(glm::ivec4(cut.pixels[i]) - glm::ivec4(plain.pixels[i]));
+            worst = std::max({worst, apart.r, apart.g, apart.b, apart.a});
+        }
+        EXPECT_LE(worst, 2) << scene;
+    }
 }
 
 }  // namespace

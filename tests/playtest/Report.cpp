@@ -18,6 +18,7 @@ std::string Report::Json() const {
         {"gold", rounded(gold)},
         {"peak_objects", peakObjects},
         {"draw_calls", drawCalls},
+        {"overdraw", rounded(overdraw)},
         {"components", components},
         {"events", events},
         {"state", state},

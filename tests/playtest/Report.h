@@ -23,7 +23,9 @@ struct Report {
     int deaths = 0;
     float gold = 0;
     int peakObjects = 0;
+    /// With a picture: its draw calls, and the times that they cover its pixels.
     int drawCalls = 0;
+    float overdraw = 0;
     /// The component types that started.
     std::set<std::string, std::less<>> components;
     /// How often clips and buttons called each operation.

@@ -59,7 +59,11 @@ int Run(const Options& options) {
 
     Playtest playtest(content, options.plan);
     Report report = playtest.Play();
-    if (!options.shot.empty()) report.drawCalls = Screenshot(playtest.game(), options.shot);
+    if (!options.shot.empty()) {
+        const FrameCost cost = Screenshot(playtest.game(), options.shot);
+        report.drawCalls = cost.drawCalls;
+        report.overdraw = cost.overdraw;
+    }
     if (const Pilot* pilot = playtest.pilot(); pilot && !pilot->Account().empty()) {
         fmt::print(stderr, "{}\n", pilot->Account());
     }

@@ -50,7 +50,7 @@ Window::Window(const Game& game, Kind kind, const char* title)
     SDL_ShowWindow(window_.get());
 }
 
-int Window::Draw(float lag) {
+FrameCost Window::Draw(float lag) {
     const Pixels view = ViewSize();
     const Pixels corner = (OutputSize() - view) / 2;
     const SDL_Rect viewport{corner.x, corner.y, view.x, view.y};

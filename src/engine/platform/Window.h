@@ -14,8 +14,8 @@ public:
     /// Throws if there is no display or nothing to draw with.
     Window(const Game& game, Kind kind, const char* title = "");
 
-    /// Draws the game as it was `lag` ticks ago, and returns the number of draw calls.
-    int Draw(float lag = 0);
+    /// Draws the game as it was `lag` ticks ago.
+    FrameCost Draw(float lag = 0);
     /// The frame that has been drawn and not yet presented, without the bars.
     Bitmap Read() const;
     /// Shows the frame, waiting for the display if the driver can.

@@ -24,6 +24,11 @@ struct Affine {
         return {x * first.x.x + y * first.x.y, x * first.y.x + y * first.y.y, (*this)(first.origin)};
     }
 
+    /// Whether lines along the axes stay along them, all but for rounding.
+    bool upright() const {
+        constexpr float kTilt = 1e-6f;
+        return std::abs(x.y) <= kTilt * std::abs(x.x) && std::abs(y.x) <= kTilt * std::abs(y.y);
+    }
     /// Negative if it mirrors, 0 if it flattens.
     float determinant() const { return x.x * y.y - x.y * y.x; }
     Affine Inverse() const {

@@ -25,8 +25,9 @@ constexpr float kLetterRoom = 1.1e6f;
 /// to the old one meanwhile.
 constexpr float kSceneRoom = 12.8e6f;
 constexpr float kOutlineEms = 0.09f;
-/// The width in pixels of the columns in which a drawing's clear top and bottom are cut away.
-constexpr int kColumn = 48;
+/// The side in pixels of the cells in which a drawing is found clear, opaque or neither. Software rendering shades
+/// blocks of pixels, and pays twice for the blocks on a cut: smaller cells leave out more but cost more.
+constexpr int kCell = 32;
 /// Drawings are rasterised ahead of the one being uploaded only while they come to so many pixels at most: several of
 /// the largest at once would add megabytes to the peak memory.
 constexpr size_t kMostPixelsAhead = 1 << 20;
@@ -68,32 +69,68 @@ void Upload(const Bitmap& bitmap, SDL_Texture& page, Pixels corner) {
     }
 }
 
-/// A box for each column that isn't clear, in parts of the bitmap and with y up. Neighbours of one height are joined.
-std::vector<Box> InkedParts(const Bitmap& bitmap) {
-    std::vector<Box> parts;
-    const Vec2 size = bitmap.size;
-    for (int left = 0; left < bitmap.size.x; left += kColumn) {
-        const int right = std::min(left + kColumn, bitmap.size.x);
-        // Filtering spreads ink by up to a pixel each way.
-        const auto clear = [&](int y) {
-            for (int x = std::max(left - 1, 0); x < std::min(right + 1, bitmap.size.x); ++x) {
-                if (bitmap[{x, y}].a > 0) return false;
+enum class Cell { Clear, Partial, Opaque };
+
+/// Whether each cell of a bitmap is clear, opaque or neither, row by row from the top.
+std::vector<Cell> Cells(const Bitmap& bitmap, Pixels cells) {
+    const Pixels size = bitmap.size;
+    std::vector<Cell> all;
+    all.reserve(static_cast<size_t>(cells.x * cells.y));
+    for (Pixels cell{}; cell.y < cells.y; ++cell.y) {
+        for (cell.x = 0; cell.x < cells.x; ++cell.x) {
+            // Filtering takes in a pixel each way, which the frame repeats at the edges.
+            const Pixels from = glm::max(cell * kCell - 1, 0), to = glm::min((cell + 1) * kCell + 1, size);
+            uint8_t least = UINT8_MAX, most = 0;
+            for (int y = from.y; y < to.y; ++y) {
+                for (const Rgba pixel : bitmap.row(y).subspan(from.x, to.x - from.x)) {
+                    least = std::min(least, pixel.a);
+                    most = std::max(most, pixel.a);
+                }
             }
-            return true;
-        };
-        int top = 0, bottom = bitmap.size.y;
-        while (top < bottom && clear(top)) ++top;
-        while (top < bottom && clear(bottom - 1)) --bottom;
-        if (top == bottom) continue;
-        const Box part{Vec2(left, std::max(bitmap.size.y - bottom - 1, 0)) / size,
-                       Vec2(right, std::min(bitmap.size.y - top + 1, bitmap.size.y)) / size};
-        if (!parts.empty() && parts.back().min.y == part.min.y && parts.back().max == Vec2{part.min.x, part.max.y}) {
-            parts.back().max = part.max;
-        } else {
-            parts.push_back(part);
+            all.push_back(most == 0 ? Cell::Clear : least == UINT8_MAX ? Cell::Opaque : Cell::Partial);
         }
     }
-    return parts;
+    return all;
+}
+
+/// Boxes about the cells that `chosen` picks, in parts of the bitmap with y up. Neighbours in a row are one box, and so
+/// are boxes of one width in neighbouring rows.
+std::vector<Box> Gather(const std::vector<Cell>& cells, Pixels count, Pixels size, auto chosen) {
+    struct Run {
+        int left, right;
+        size_t box;
+    };
+    std::vector<Box> boxes;
+    std::vector<Run> below, row;
+    for (int y = 0; y < count.y; ++y) {
+        const float top = 1 - static_cast<float>(y * kCell) / static_cast<float>(size.y);
+        const float bottom = 1 - static_cast<float>(std::min((y + 1) * kCell, size.y)) / static_cast<float>(size.y);
+        const auto edge = [&](int x) {
+            return static_cast<float>(std::min(x * kCell, size.x)) / static_cast<float>(size.x);
+        };
+        row.clear();
+        for (int x = 0; x < count.x; ++x) {
+            if (!chosen(cells[static_cast<size_t>(y * count.x + x)])) continue;
+            if (!row.empty() && row.back().right == x) {
+                ++row.back().right;
+            } else {
+                row.push_back({x, x + 1});
+            }
+        }
+        for (Run& run : row) {
+            const auto same = std::ranges::find_if(
+                below, [&](const Run& other) { return other.left == run.left && other.right == run.right; });
+            if (same == below.end()) {
+                run.box = boxes.size();
+                boxes.push_back({{edge(run.left), bottom}, {edge(run.right), top}});
+            } else {
+                run.box = same->box;
+                boxes[run.box].min.y = bottom;
+            }
+        }
+        std::swap(below, row);
+    }
+    return boxes;
 }
 
 }  // namespace
@@ -182,7 +219,15 @@ Region Atlas::Add(const Bitmap& bitmap) {
     Upload(bitmap, *pages_.back(), corner);
     const Vec2 min = Vec2(corner + kFrame) / Vec2(pageSize_);
     const Vec2 max = Vec2(corner + kFrame + bitmap.size) / Vec2(pageSize_);
-    return {pages_.back().get(), {min.x, max.y}, {max.x, min.y}, InkedParts(bitmap)};
+    Region region{pages_.back().get(), {min.x, max.y}, {max.x, min.y}};
+    const Pixels count = (bitmap.size + kCell - 1) / kCell;
+    const std::vector<Cell> cells = Cells(bitmap, count);
+    region.inked = Gather(cells, count, bitmap.size, [](Cell cell) { return cell != Cell::Clear; });
+    region.opaque = Gather(cells, count, bitmap.size, [](Cell cell) { return cell == Cell::Opaque; });
+    region.bounds = region.inked.empty() ? Box{} : region.inked.front();
+    for (const Box& box : region.inked)
+        region.bounds = {glm::min(region.bounds.min, box.min), glm::max(region.bounds.max, box.max)};
+    return region;
 }
 
 }  // namespace ember

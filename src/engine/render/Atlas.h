@@ -14,8 +14,13 @@ struct Region {
     SDL_Texture* page = nullptr;
     /// The texture coordinates of its bottom left and top right corners.
     Vec2 bottomLeft{}, topRight{};
-    /// The parts of it that aren't clear. Painting only these spares the card much of a backdrop.
+    // Parts of it, from (0, 0) at its bottom left to (1, 1).
+    /// What isn't clear, without overlaps. Painting only these spares the card much of a backdrop.
     std::vector<Box> inked;
+    /// The box around those: the parts of a turned drawing would not quite meet.
+    Box bounds;
+    /// What hides all that lies behind it.
+    std::vector<Box> opaque;
 
     /// `part` runs from (0, 0) at the bottom left to (1, 1).
     Vec2 operator()(Vec2 part) const { return glm::mix(bottomLeft, topRight, part); }

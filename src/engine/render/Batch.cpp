@@ -2,19 +2,118 @@
 
 #include <SDL.h>
 
+#include <ranges>
 #include <utility>
 
 namespace ember {
+namespace {
 
-void Batch::Add(SDL_Texture* page, const std::array<Corner, 4>& corners) {
-    if (page != page_) Flush();
-    page_ = page;
-    for (const int corner : {0, 1, 2, 0, 2, 3}) triangles_.push_back(corners[corner]);
+/// How far from straight a side may be for a quadrilateral to count as a rectangle, in pixels.
+constexpr float kStraight = 1e-3f;
+
+/// The area of a convex quadrilateral that lies within `view`.
+float AreaWithin(const std::array<Batch::Corner, 4>& corners, const Box& view) {
+    // Cut away what lies beyond each side of the view in turn: a convex shape gains a corner at most at each cut.
+    constexpr size_t kMostCorners = 4 + 4;
+    std::array<Vec2, kMostCorners> shape, cut;
+    size_t count = 0;
+    for (const Batch::Corner& corner : corners) shape[count++] = corner.position;
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const float side : {-1.f, 1.f}) {
+            const float edge = side < 0 ? view.min[axis] : view.max[axis];
+            const auto beyond = [&](Vec2 point) { return side * (point[axis] - edge); };
+            size_t kept = 0;
+            for (size_t i = 0; i < count; ++i) {
+                const Vec2 from = shape[i], to = shape[(i + 1) % count];
+                if (beyond(from) <= 0) cut[kept++] = from;
+                if ((beyond(from) < 0 && beyond(to) > 0) || (beyond(from) > 0 && beyond(to) < 0)) {
+                    cut[kept++] = glm::mix(from, to, beyond(from) / (beyond(from) - beyond(to)));
+                }
+            }
+            shape = cut;
+            count = kept;
+        }
+    }
+    float twiceArea = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 from = shape[i], to = shape[(i + 1) % count];
+        twiceArea += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twiceArea) / 2;
 }
 
-int Batch::Finish() {
+/// Whether the corners go round a rectangle with sides along the axes, whichever corner is first.
+bool Upright(const std::array<Batch::Corner, 4>& corners) {
+    const auto same = [&](int one, int other, int axis) {
+        return std::abs(corners[one].position[axis] - corners[other].position[axis]) < kStraight;
+    };
+    return (same(0, 1, 1) && same(2, 3, 1) && same(0, 3, 0) && same(1, 2, 0)) ||
+           (same(0, 1, 0) && same(2, 3, 0) && same(0, 3, 1) && same(1, 2, 1));
+}
+
+/// The corners of a rectangular part of a parallelogram, with the texture and colour that the whole has there.
+std::array<Batch::Corner, 4> Part(const std::array<Batch::Corner, 4>& whole, const Box& part) {
+    const Batch::Corner& origin = whole[0];
+    const Vec2 along = whole[1].position - origin.position, up = whole[3].position - origin.position;
+    const glm::mat2 toSides = glm::inverse(glm::mat2(along, up));
+    const auto at = [&](Vec2 position) {
+        const Vec2 sides = toSides * (position - origin.position);
+        const auto blend = [&](auto Batch::Corner::*field) {
+            using Value = glm::vec<std::remove_reference_t<decltype(origin.*field)>::length(), float>;
+            const Value start(origin.*field);
+            return start + sides.x * (Value(whole[1].*field) - start) + sides.y * (Value(whole[3].*field) - start);
+        };
+        return Batch::Corner{position, blend(&Batch::Corner::texture), Rgba(blend(&Batch::Corner::color) + 0.5f)};
+    };
+    return {at(part.min), at({part.max.x, part.min.y}), at(part.max), at({part.min.x, part.max.y})};
+}
+
+}  // namespace
+
+void Batch::Begin(Vec2 view) {
+    view_ = {{}, view};
+    quads_.clear();
+}
+
+FrameCost Batch::Finish() {
+    if (cull) {
+        occlusion_.Begin(view_.size());
+        shown_.clear();
+        for (const Quad& quad : std::views::reverse(quads_)) Cull(quad);
+        for (const Quad& quad : std::views::reverse(shown_)) Draw(quad);
+    } else {
+        for (const Quad& quad : quads_) {
+            if (!quad.hides) Draw(quad);
+        }
+    }
     Flush();
-    return std::exchange(drawCalls_, 0);
+    cost_.overdraw /= view_.size().x * view_.size().y;
+    return std::exchange(cost_, {});
+}
+
+void Batch::Cull(const Quad& quad) {
+    const bool upright = Upright(quad.corners);
+    if (!upright && !quad.hides) return shown_.push_back(quad);
+    Box box{quad.corners[0].position, quad.corners[0].position};
+    for (const Corner& corner : quad.corners)
+        box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+    if (quad.hides) {
+        if (upright) occlusion_.Hide(box);
+        return;
+    }
+    const std::span<const Box> parts = occlusion_.Shown(box);
+    if (parts.size() == 1 && parts[0] == box) {
+        shown_.push_back(quad);
+    } else {
+        for (const Box& part : parts) shown_.push_back({quad.page, Part(quad.corners, part), false});
+    }
+}
+
+void Batch::Draw(const Quad& quad) {
+    if (quad.page != page_) Flush();
+    page_ = quad.page;
+    for (const int corner : {0, 1, 2, 0, 2, 3}) triangles_.push_back(quad.corners[corner]);
+    cost_.overdraw += AreaWithin(quad.corners, view_);
 }
 
 void Batch::Flush() {
@@ -24,7 +123,7 @@ void Batch::Flush() {
     SDL_RenderGeometryRaw(&device_, page_, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
                           kStride, &first.texture.x, kStride, static_cast<int>(triangles_.size()), nullptr, 0, 0);
     triangles_.clear();
-    ++drawCalls_;
+    ++cost_.drawCalls;
 }
 
 }  // namespace ember

@@ -22,8 +22,9 @@ struct Brush {
 class Painter {
 public:
     /// `lag` is how far behind the last tick the frame is, in ticks.
-    Painter(Batch& batch, Atlas& atlas, Font& font, Vec2 screenSize, float lag)
-        : batch_(batch), atlas_(atlas), font_(font), screen_{{}, screenSize}, lag_(lag) {}
+    /// With `plainBoxes`, every drawing is painted as the whole of its box, clear parts too.
+    Painter(Batch& batch, Atlas& atlas, Font& font, Vec2 screenSize, float lag, bool plainBoxes = false)
+        : batch_(batch), atlas_(atlas), font_(font), screen_{{}, screenSize}, lag_(lag), plainBoxes_(plainBoxes) {}
 
     // Boxes that hold all that is painted of a thing, in its own space.
     static Box Bounds(const Sprite& sprite) { return Bounds(sprite, kDrawingUnit); }
@@ -52,6 +53,7 @@ private:
     Font& font_;
     Box screen_;
     float lag_;
+    bool plainBoxes_;
 };
 
 }  // namespace ember

@@ -47,7 +47,7 @@ void Renderer::BeforeTick() {
     ++ticks_;
 }
 
-int Renderer::Draw(Pixels viewport, float lag) {
+FrameCost Renderer::Draw(Pixels viewport, float lag) {
     if (rememberedLoad_ != game_.scenes.loads()) motion_.Forget();
     lag_ = lag;
     screen_ = {{}, viewport};
@@ -61,7 +61,10 @@ int Renderer::Draw(Pixels viewport, float lag) {
     Collect(game_.scene().root(), {.view = worldView_, .layer = LayerIndex("Default")});
     std::ranges::sort(items_, {}, &Item::depth);
 
-    Painter painter(batch_, *atlas_, font_, viewport, lag);
+    batch_.Begin(viewport);
+    batch_.Begin(viewport);
+    batch_.cull = !plainBoxes;
+    Painter painter(batch_, *atlas_, font_, viewport, lag, plainBoxes);
     if (sky_) painter.Paint(*sky_);
     for (const Item& item : items_) std::visit([&](auto* shown) { painter.Paint(*shown, item.brush); }, item.shown);
     return batch_.Finish();

@@ -18,10 +18,14 @@ public:
 
     /// Call before each tick, so that frames can be drawn between ticks.
     void BeforeTick();
-    /// Draws the scene as it was `lag` ticks ago, from 0 to 1, into a viewport of 16 by 9. Returns the draw calls made.
-    int Draw(Pixels viewport, float lag);
+    /// Draws the scene as it was `lag` ticks ago, from 0 to 1, into a viewport of 16 by 9.
+    FrameCost Draw(Pixels viewport, float lag);
     /// For when the graphics card has lost its textures.
     void DropAtlas() { atlas_.reset(); }
+
+    /// Draws every drawing as the whole of its box, and all of it even where it is hidden: the frame must look the
+    /// same.
+    bool plainBoxes = false;
 
 private:
     /// What an object hands down to those below it.
