@@ -14,7 +14,7 @@ namespace ember {
 namespace {
 
 constexpr BossTraits kMech{.coins = 10, .easyCredit = 480};
-constexpr Gait kMechGait{.backRunSpeed = 0.75f, .patience = 1.5f, .stopHeight = kAnyHeight, .heedsWalls = false};
+constexpr Gait kMechGait{.backRunSpeed = 0.75f, .backRunLimit = 1.5f, .stopHeight = kAnyHeight, .heedsWalls = false};
 /// The change of stage undoes this many soft phases, however many there were.
 constexpr float kUndonePhases = 3;
 
