@@ -94,17 +94,19 @@ void EnemyStage::ExpectAttackLands(EnemyController& enemy, int attack, Vec2 toHe
     enemy.cooldown = true;
 }
 
-void EnemyStage::ExpectLeapEndsOnlyAfterLanding(EnemyController& enemy, int attack) {
+void EnemyStage::ExpectLeapEndsOnlyAfterLanding(EnemyController& enemy, int attack, int armedAt) {
     Restrain(enemy);
     enemy.ATTACK(attack);
-    for (const int event : {0, 1}) {
+    for (int event = 0; event <= armedAt; ++event) {
         enemy.ATTACK_END();
         EXPECT_EQ(enemy.attack, attack) << "before event " << event;
         enemy.ATTACK_ACTION(event);
     }
     enemy.ATTACK_END();
     EXPECT_EQ(enemy.attack, attack) << "in the air";
-    ASSERT_TRUE(RunUntil([&] { return enemy.leap == EnemyController::Leap::Landed; }, 2));
+    // A landing may end the attack by itself, or chain another.
+    ASSERT_TRUE(RunUntil([&] { return enemy.leap != EnemyController::Leap::Airborne; }, 4));
+    EXPECT_TRUE(enemy.OnGround) << "it came out of the leap in the air";
     enemy.ATTACK_END();
     EXPECT_TRUE(enemy.cooldown);
 }

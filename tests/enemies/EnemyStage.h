@@ -34,9 +34,9 @@ public:
     int Choice(EnemyController& enemy, Vec2 toHero, float waited, std::initializer_list<float> rolls = {});
     /// Starts an attack on a hero at `toHero` from it, and expects that to hurt the hero and to end by itself.
     void ExpectAttackLands(EnemyController& enemy, int attack, Vec2 toHero);
-    /// Starts a leap that takes off at its event 0 and is armed to land at its event 1, and expects neither the
+    /// Starts a leap that takes off by its first events and is armed to land at `armedAt`, and expects neither the
     /// take-off nor the flight to be ended by an `ATTACK_END`, only what follows the landing.
-    void ExpectLeapEndsOnlyAfterLanding(EnemyController& enemy, int attack);
+    void ExpectLeapEndsOnlyAfterLanding(EnemyController& enemy, int attack, int armedAt = 1);
     /// Starts an attack and, `seconds` into it, expects a shock or a windiness to end it and the enemy to recover.
     void ExpectAttackYields(EnemyController& enemy, int attack, Element element, float seconds = 0.3f);
 

@@ -113,6 +113,16 @@ TEST_P(KindTest, EveryAttackHurtsAndEndsByItself) {
     }
 }
 
+TEST_P(KindTest, OnlyItsLandingLetsALeapEnd) {
+    for (const auto& [attack, armedAt] : GetParam().leaps) {
+        SCOPED_TRACE(fmt::format("attack {}", attack));
+        EnemyStage stage;
+        RegularEnemy& enemy = Meet(stage);
+        stage.Place({60, 0});
+        stage.ExpectLeapEndsOnlyAfterLanding(enemy, attack, armedAt);
+    }
+}
+
 TEST_P(KindTest, ShockAndWindCutEveryAttackShort) {
     for (const KindRow::Attack& attack : GetParam().attacks) {
         for (const Element element : {Element::Lightning, Element::Wind}) {

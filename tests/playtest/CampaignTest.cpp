@@ -57,7 +57,8 @@ protected:
 
     void Note(const EnemyController& enemy) {
         const auto* mech = enemy.Get<MechoGoblinCont>();
-        const std::string kind = enemy.type().name + (mech && mech->Stage == 2 ? " aloft" : "");
+        const std::string kind =
+            enemy.type().name + (mech && mech->Stage == MechoGoblinCont::Form::Flyer ? " aloft" : "");
         if (enemy.attack) seen[kind].insert(enemy.attack);
         metIn[kind].insert(enemy.scenes().name());
     }

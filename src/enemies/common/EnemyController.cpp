@@ -70,6 +70,7 @@ void EnemyController::OnStart() {
 void EnemyController::OnFrame() {
     if (leap == Leap::Airborne && OnGround) {
         leap = Leap::Landed;
+        inFinale_ = true;
         Land();
     }
     if (!Agr || !cooldown || Dead) return;
@@ -131,6 +132,11 @@ void EnemyController::Strike(Name pose) {
     RETURN_AURA_DAMAGE();
 }
 
+void EnemyController::BeginFinale(Name pose) {
+    inFinale_ = true;
+    ShowAttack(pose);
+}
+
 void EnemyController::RETURN_AURA_DAMAGE() {
     if (!InReturnAura || ES->health <= 0) return;
     ES->Suffer(HC->ReturnAuraDamage * HS->SpellDamageMultiplier, HC->ReturnAuraDamageEffect);
@@ -138,8 +144,9 @@ void EnemyController::RETURN_AURA_DAMAGE() {
 }
 
 void EnemyController::DropAttack() {
-    attack = stage = 0;
+    attack = 0;
     leap = Leap::None;
+    inFinale_ = false;
     ShowAttack({});
 }
 

@@ -40,7 +40,7 @@ public:
     void ATTACK(int Number);
     /// The attack's clip has reached a marked frame.
     virtual void ATTACK_ACTION(int /*Number*/) {}
-    /// Returns to the free phase, if an attack runs and `MayEnd`.
+    /// Returns to the free phase, if an attack runs and isn't in the air or short of its finale.
     void ATTACK_END();
     /// Cancels the attack or the shock, and leaves the enemy standing.
     void STOP_ACTION();
@@ -99,8 +99,6 @@ public:
 
     /// The number of the attack that runs, or 0.
     int attack = 0;
-    /// For an attack of several stages to count by. It is 0 when an attack starts and after it has ended.
-    int stage = 0;
     /// Set it to `Airborne` once an attack has left the ground, and `Land` is called when it is back.
     Leap leap = Leap::None;
     /// The attack's place in its combo, from 1.
@@ -150,10 +148,11 @@ protected:
     virtual void BeginAttack() { Strike(AttackPose()); }
     /// Forgets the attack, however it has ended. An override calls its base's.
     virtual void DropAttack();
-    /// The leap has landed: raises dust and goes on to the pose "Attack_N_1".
+    /// The leap has landed, which begins its finale: raises dust and goes on to the pose "Attack_N_1".
     virtual void Land();
-    /// Whether the clip's `ATTACK_END` may end the running attack now: not while a leap has yet to land.
-    virtual bool MayEnd() const { return leap != Leap::Airborne; }
+    /// Whether an attack goes on past its first clip to a finale, which alone may end it: a leap, whose finale begins
+    /// when it lands, or a longer move that calls `BeginFinale`. Until then `ATTACK_END` leaves it alone.
+    virtual bool HasFinale(int /*attack*/) const { return false; }
 
     // For choosing.
 
@@ -183,6 +182,8 @@ protected:
     void ShowAttack(Name pose);
     /// `ShowAttack` for the start of an attack that the return aura punishes, which may kill.
     void Strike(Name pose);
+    /// `ShowAttack` for the start of the running attack's finale.
+    void BeginFinale(Name pose);
     /// How far the hero is in front of it now; negative if behind.
     float Ahead() const { return ToHero().x * direction(); }
     /// Sets its velocity. Frost slows the forward part.
@@ -209,8 +210,10 @@ protected:
 private:
     void Sense(const Object& volume, bool inside);
     void LeaveFreePhase();
+    bool MayEnd() const { return leap != Leap::Airborne && (inFinale_ || !HasFinale(attack)); }
 
     Name pose_;
+    bool inFinale_ = false;
     bool rotateReady_ = false;
 };
 

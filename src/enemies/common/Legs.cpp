@@ -21,16 +21,33 @@ void Legs::Decide(EnemyController& enemy) {
     ShowGait(enemy, run_);
 }
 
-void Legs::LosePatience(EnemyController& enemy) {
-    if (!enemy.cooldown || !enemy.Waited(gait_.patience)) return;
-    Run(enemy, gait_.chargeSpeed > 0 ? RunType::Charge : RunType::Forward);
+void Legs::Outwait(EnemyController& enemy) {
+    if (!enemy.cooldown) return;
+    gait_.charge ? ChargeByWaiting(enemy) : EndBackRun(enemy);
+}
+
+void Legs::ChargeByWaiting(EnemyController& enemy) {
+    if (enemy.Waited(gait_.charge->after)) Run(enemy, RunType::Charge);
+}
+
+void Legs::EndBackRun(EnemyController& enemy) {
+    if (enemy.Waited(gait_.backRunLimit)) Run(enemy, RunType::Forward);
 }
 
 void Legs::Move(EnemyController& enemy) const {
-    const bool backward = runType_ == RunType::Backward;
-    if (backward ? Cornered(enemy) : !run_) return;
-    const float factor = backward ? -gait_.backRunSpeed : charging() ? gait_.chargeSpeed : gait_.chaseSpeed;
-    enemy.object().Move({enemy.direction() * enemy.Stride(factor * enemy.speed), 0, 0});
+    if (runType_ == RunType::Backward ? Cornered(enemy) : !run_) return;
+    enemy.object().Move({enemy.direction() * enemy.Stride(Pace() * enemy.speed), 0, 0});
+}
+
+float Legs::Pace() const {
+    switch (runType_) {
+        case RunType::Forward: return gait_.chaseSpeed;
+        case RunType::Backward: return -gait_.backRunSpeed;
+        case RunType::Charge: return gait_.charge.value_or(Gait::Charge{}).speed;
+        // A stroll is the patrol's own walk, which moves it by itself: the chase never does.
+        case RunType::Stroll: return 0;
+    }
+    return 0;
 }
 
 void Legs::RollBackRun(EnemyController& enemy) {
@@ -41,7 +58,12 @@ void Legs::RollBackRun(EnemyController& enemy) {
 
 void Legs::Run(EnemyController& enemy, RunType type) {
     runType_ = type;
-    enemy.ANIM->SetFloat("RunType", static_cast<float>(type));
+    enemy.ANIM->SetFloat("RunType", ClipValue(type));
+}
+
+// The third way has one value, whichever it is.
+float ClipValue(RunType type) {
+    return type == RunType::Stroll ? ClipValue(RunType::Charge) : static_cast<float>(type);
 }
 
 bool Legs::Cornered(const EnemyController& enemy) const {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "enemies/common/BossEnemy.h"
-#include "enemies/common/Legs.h"
+#include "enemies/common/Walking.h"
 
 namespace ember {
 
@@ -11,27 +11,10 @@ namespace ember {
 inline constexpr Range kAnyHeight{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
 
 /// A boss that chases the hero on foot.
-class WalkingBoss : public BossEnemy {
-public:
-    static void Describe(Description& type) {
-        BossEnemy::Describe(type);
-        DescribeWalking(type);
-    }
-
-    Legs legs;
-
+class WalkingBoss : public Walking<BossEnemy> {
 protected:
     /// `traits` and `gait` must outlive it.
-    WalkingBoss(const BossTraits& traits, const Gait& gait) : BossEnemy(traits), legs(gait) {}
-
-    void Engage() override { legs.Run(*this, RunType::Forward); }
-    void Chase() override {
-        legs.Decide(*this);
-        ChooseAttack();
-        legs.LosePatience(*this);
-    }
-    void Move() override { legs.Move(*this); }
-    void Resume(int /*endedAttack*/) override { legs.RollBackRun(*this); }
+    WalkingBoss(const BossTraits& traits, const Gait& gait) : Walking(gait, traits) {}
 };
 
 }  // namespace ember

@@ -17,17 +17,12 @@ constexpr Range kMeleeHeights{-7, 10}, kShotHeights{-3, 10};
 
 }  // namespace
 
-void WalkingEnemy::Describe(Description& type) {
-    RegularEnemy::Describe(type);
-    DescribeWalking(type);
-}
-
 void WalkingEnemy::OnLoad(Reader& reader) {
     if (!OnGroundTrigger) reader.node.Fail("a walker needs", "OnGroundTrigger");
 }
 
 void WalkingEnemy::OnStart() {
-    RegularEnemy::OnStart();
+    Walking::OnStart();
     if (!Patrolling()) return;
     legs.Run(*this, traits_.patrol.runType);
     ShowGait(*this, true);
@@ -40,24 +35,18 @@ void WalkingEnemy::OnFrame() {
         STOP_VELOCITY();
         return Retire();
     }
-    RegularEnemy::OnFrame();
+    Walking::OnFrame();
     if (Patrolling()) ShowGait(*this, PatrolWalk);
 }
 
 void WalkingEnemy::Engage() {
-    legs.Run(*this, RunType::Forward);
+    Walking::Engage();
     PatrolWalk = false;
-}
-
-void WalkingEnemy::Chase() {
-    legs.Decide(*this);
-    ChooseAttack();
-    legs.LosePatience(*this);
 }
 
 // An attack that is cut short in the air may have left the sensor off, and it would never know that it has landed.
 void WalkingEnemy::DropAttack() {
-    RegularEnemy::DropAttack();
+    Walking::DropAttack();
     ON_GROUND_TRIGGER_ON();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/common/Legs.h"
 #include "enemies/common/RegularEnemy.h"
+#include "enemies/common/Walking.h"
 
 namespace ember {
 
@@ -31,9 +31,8 @@ struct WalkerTraits {
 };
 
 /// A regular enemy on foot.
-class WalkingEnemy : public RegularEnemy {
+class WalkingEnemy : public Walking<RegularEnemy> {
 public:
-    static void Describe(Description& type);
     void OnLoad(Reader& reader) override;
     void OnStart() override;
     void OnFrame() override;
@@ -43,19 +42,16 @@ public:
     /// Notes the ground under it, or none, and rides it if it moves.
     void StandOn(Object* ground);
 
-    Legs legs;
     /// The one-way platform under it, if any.
     Ref<Object> CurrentPlatform;
 
 protected:
     /// `traits` must outlive it.
     explicit WalkingEnemy(const WalkerTraits& traits)
-        : RegularEnemy(traits.loot, traits.ambush), legs(traits.gait), traits_(traits) {}
+        : Walking(traits.gait, traits.loot, traits.ambush), traits_(traits) {}
 
+    /// Also ends the patrol.
     void Engage() override;
-    void Chase() override;
-    void Move() override { legs.Move(*this); }
-    void Resume(int /*endedAttack*/) override { legs.RollBackRun(*this); }
     void DropAttack() override;
     void Stroll() override;
     void Fall() override;

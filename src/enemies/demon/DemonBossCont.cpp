@@ -117,6 +117,7 @@ void DemonBossCont::BeginAttack() {
 void DemonBossCont::DropAttack() {
     BossEnemy::DropAttack();
     approaching_ = false;
+    passes_ = 0;
     steering.allSpeed = 0;
 }
 
@@ -145,8 +146,10 @@ void DemonBossCont::ATTACK_ACTION(int Number) {
 
 void DemonBossCont::FireSweep(int event) {
     if (event == kDropFire) SpawnAttack(FireExp, SpawnPos->position());
-    if (event == kSweepsOver && stage == kFirePasses) ATTACK_END();
-    if (event == kPassOver && ++stage < kFirePasses) {
+    if (event == kSweepsOver && passes_ == kFirePasses) ATTACK_END();
+    if (event != kPassOver) return;
+    ++passes_;
+    if (passes_ < kFirePasses) {
         ShowAttack({});
         ANIM->SetBool("Idle", true);
         Face(!rotateRight);

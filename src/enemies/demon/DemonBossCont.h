@@ -44,6 +44,8 @@ private:
     void ChooseAttack() override;
     void BeginAttack() override;
     void DropAttack() override;
+    /// The slam's landing.
+    bool HasFinale(int attack) const override { return attack == kSlam; }
     void Land() override;
     void Gild(Object& coin, bool replay) const override;
 
@@ -55,8 +57,10 @@ private:
     void Erupt(int event);
     void RaiseLasers(int event);
 
-    /// It is on its way to the start of a sweep. `stage` counts the passes that are over.
+    /// It is on its way to the start of a sweep.
     bool approaching_ = false;
+    /// The passes of the fire sweeps that are over.
+    int passes_ = 0;
 };
 
 }  // namespace ember

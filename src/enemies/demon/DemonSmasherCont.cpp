@@ -8,7 +8,7 @@ namespace ember {
 namespace {
 
 constexpr WalkerTraits kSmasher{
-    .gait = {.chargeSpeed = 1.5f, .patience = 2.4f},
+    .gait = {.charge = Gait::Charge{.speed = 1.5f, .after = 2.4f}},
     .ambush = {.chain = kDemonChain},
     .fling = {{90, 110}, {40, 50}},
     .loot = {.coins = {{Coin::Big, {-8, 8}}}, .easyCredit = 12},

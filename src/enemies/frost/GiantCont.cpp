@@ -7,7 +7,7 @@ namespace ember {
 namespace {
 
 constexpr WalkerTraits kGiant{
-    .gait = {.chargeSpeed = 1.6f},
+    .gait = {.charge = Gait::Charge{.speed = 1.6f}},
     .ambush = kFrostAmbush,
     .death = Death::Topples,
     .loot = {.coins = {{Coin::Medium, {-8, 0}}, {Coin::Medium, {0, 8}}}, .easyCredit = 10},

@@ -45,6 +45,8 @@ void IceMonsterCont::BeginAttack() {
 // The wind ends here rather than with the last swing, so that it ends with the monster's death as well.
 void IceMonsterCont::DropAttack() {
     BossEnemy::DropAttack();
+    creeping_ = false;
+    ultimate_ = Ultimate::Raising;
     ShowWalk(0);
     ES->DontDebuff = false;
     if (UltWind) UltWind->Get<AnimationMachine>()->SetTrigger("End");
@@ -63,7 +65,7 @@ void IceMonsterCont::ATTACK_ACTION(int Number) {
 }
 
 void IceMonsterCont::SlamEvent(int event) {
-    stage = event == kCreep ? kCreeping : kStanding;
+    creeping_ = event == kCreep;
     if (event == kOneFist) {
         SpawnAttack(AttackDust_2, SpawnPos);
         HC->CAMSHAKE(0.75f, 0.75f);
@@ -103,13 +105,18 @@ void IceMonsterCont::ThrowBoulderFan() {
 }
 
 void IceMonsterCont::UltimateEvent(int event) {
-    if (stage == kStanding && event == 0) RaiseWind();
-    if (stage == kStanding && event == 1) {
+    if (ultimate_ == Ultimate::Raising && event == 0) RaiseWind();
+    if (ultimate_ == Ultimate::Raising && event == 1) {
         ShowAttack({});
-        stage = kWalking;
+        ultimate_ = Ultimate::Walking;
     }
-    if (stage == kSwinging && event == 0) HurlStone();
-    if (stage == kSwinging && event == 1) ++swings_ < kSwings ? ANIM->SetTrigger("Attack_Ult_2_Trigger") : ATTACK_END();
+    if (ultimate_ == Ultimate::Swinging && event == 0) HurlStone();
+    if (ultimate_ == Ultimate::Swinging && event == 1) EndSwing();
+}
+
+void IceMonsterCont::EndSwing() {
+    ++swings_;
+    swings_ < kSwings ? ANIM->SetTrigger("Attack_Ult_2_Trigger") : ATTACK_END();
 }
 
 void IceMonsterCont::RaiseWind() {

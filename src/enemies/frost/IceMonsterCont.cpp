@@ -69,14 +69,14 @@ void IceMonsterCont::OnFrame() {
     if (HC->camFollowOnHero) CamOnBoss = false;
     if (CamOnBoss) BossEnemy::CAM_ON_BOSS();
     Measure();
-    if (stage == kWalking) WalkToUltPoint();
+    if (ultimate_ == Ultimate::Walking) WalkToUltPoint();
     BossEnemy::OnFrame();
 }
 
 void IceMonsterCont::OnStep() {
     BossEnemy::OnStep();
-    if (stage == kWalking) Move();
-    if (stage == kCreeping || attack == kExplosives) Sidestep(kCreepSpeed * WayTo(rangeToHero));
+    if (ultimate_ == Ultimate::Walking) Move();
+    if (creeping_ || attack == kExplosives) Sidestep(kCreepSpeed * WayTo(rangeToHero));
 }
 
 void IceMonsterCont::Chase() {
@@ -114,8 +114,8 @@ void IceMonsterCont::WalkToUltPoint() {
     way_ = WayTo(RightUltPoint->position().x - position().x);
     ShowWalk(way_);
     if (way_ != 0) return;
-    stage = kSwinging;
-    ShowAttack("Attack_Ult_2");
+    ultimate_ = Ultimate::Swinging;
+    BeginFinale("Attack_Ult_2");
 }
 
 void IceMonsterCont::DMG(bool shock, bool windiness) {

@@ -11,8 +11,8 @@ namespace ember {
 class IceMonsterCont final : public BossEnemy {
 public:
     enum Attack { kSlam = 1, kSpikeRows, kExplosives, kGroundSpikes, kBoulderFan, kUltimate = 10 };
-    /// The values of `stage`: the second is the slam's, and the last two are the ultimate's.
-    enum Stage { kStanding, kCreeping, kWalking, kSwinging };
+    /// The stages of the ultimate: it raises its wind, walks to `RightUltPoint`, and swings there, which is its finale.
+    enum class Ultimate { Raising, Walking, Swinging };
 
     static constexpr int kSpikesInRow = 11;
 
@@ -78,8 +78,7 @@ private:
     // The attacks: IceMonsterAttacks.cpp.
     void BeginAttack() override;
     void DropAttack() override;
-    /// The ultimate ends with its last swing.
-    bool MayEnd() const override { return attack != kUltimate || stage == kSwinging; }
+    bool HasFinale(int attack) const override { return attack == kUltimate; }
     void SlamEvent(int event);
     void GroundSpikesEvent(int event);
     void UltimateEvent(int event);
@@ -88,8 +87,13 @@ private:
     void ThrowBoulderFan();
     void RaiseWind();
     void HurlStone();
+    /// Counts the swing, and ends the ultimate with the last.
+    void EndSwing();
 
     float way_ = 0;
+    /// The slam creeps toward the hero before it falls.
+    bool creeping_ = false;
+    Ultimate ultimate_ = Ultimate::Raising;
     /// The last soft phase that has had its ultimate, or needs none.
     int ultimatePhase_ = 1;
     int swings_ = 0;

@@ -10,7 +10,7 @@ namespace ember {
 namespace {
 
 constexpr WalkerTraits kSavage{
-    .gait = {.patience = 1.5f},
+    .gait = {.backRunLimit = 1.5f},
     .patrol = {.slowedByFrost = true},
     .ambush = kFrostAmbush,
     .fling = {{95, 110}, {38, 48}},

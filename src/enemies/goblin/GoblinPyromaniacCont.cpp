@@ -36,17 +36,20 @@ void GoblinPyromaniacCont::Describe(Description& type) {
 void GoblinPyromaniacCont::OnStep() {
     FlyingEnemy::OnStep();
     if (attack == kFlame) steering.Weave(*this, kFlameSpeed * speed, {-direction() * RunStopRange, 0});
-    if (attack == kFlameDrop && stage == kClimbing) Climb();
+    if (attack == kFlameDrop && climbing_) Climb();
 }
 
 void GoblinPyromaniacCont::ChooseAttack() { ATTACK(Percent() <= kFlameChance ? kFlame : kFlameDrop); }
 
-void GoblinPyromaniacCont::BeginAttack() { Strike(attack == kFlame ? AttackPose() : Name{}); }
+void GoblinPyromaniacCont::BeginAttack() {
+    climbing_ = attack == kFlameDrop;
+    Strike(attack == kFlame ? AttackPose() : Name{});
+}
 
 void GoblinPyromaniacCont::Climb() {
     steering.Home(*this, kClimbSpeed, {0, kDropHeight});
     if (!HeroWithin(kDropSlack) || std::abs(heightToHero + kDropHeight) > kDropSlack) return;
-    stage = kDropping;
+    climbing_ = false;
     ShowAttack(AttackPose());
     SOUND_PLAY(FlameDelaySound);
 }

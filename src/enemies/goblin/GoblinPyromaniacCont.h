@@ -21,15 +21,15 @@ public:
     const Sound* FlameDelaySound = nullptr;
 
 private:
-    /// The stages of the flame drop.
-    enum Stage { kClimbing, kDropping };
-
     void ChooseAttack() override;
     void BeginAttack() override;
     void Resume(int endedAttack) override;
     void Fall() override;
 
     void Climb();
+
+    /// The flame drop is still climbing to its place above the hero.
+    bool climbing_ = false;
 };
 
 /// The pyromaniac's crash detector, which its death clip switches on.

@@ -10,7 +10,7 @@ namespace ember {
 namespace {
 
 constexpr WalkerTraits kSmasher{
-    .gait = {.patience = 2},
+    .gait = {.backRunLimit = 2},
     .ambush = {.chain = kGoblinChain},
     .loot = {.coins = {{Coin::Medium, {-10, 5}}, {Coin::Little, {-5, 5}}, {Coin::Little, {5, 10}}}, .easyCredit = 7},
 };

@@ -30,6 +30,8 @@ public:
 private:
     void ChooseAttack() override;
     void DropAttack() override;
+    /// The slam, at the slam's landing.
+    bool HasFinale(int attack) const override { return attack == kSlam; }
     void Land() override;
 
     void FireRockets();

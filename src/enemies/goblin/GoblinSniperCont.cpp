@@ -7,7 +7,7 @@ namespace ember {
 namespace {
 
 constexpr WalkerTraits kSniper{
-    .gait = {.patience = 1.5f},
+    .gait = {.backRunLimit = 1.5f},
     .patrol = {.slowedByFrost = true},
     .ambush = {.chain = kSmallGoblinChain},
     .loot = {.coins = {{Coin::Little, {-10, 5}}, {Coin::Little, {-5, 5}}, {Coin::Little, {5, 10}}}, .easyCredit = 3},

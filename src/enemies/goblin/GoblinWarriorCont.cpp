@@ -7,7 +7,7 @@ namespace ember {
 namespace {
 
 constexpr WalkerTraits kWarrior{
-    .gait = {.patience = 1.5f},
+    .gait = {.backRunLimit = 1.5f},
     .patrol = {.speed = 0.7f, .runType = RunType::Stroll},
     .ambush = {.chain = kSmallGoblinChain},
     .loot = kGoblinLoot,

@@ -14,7 +14,7 @@ namespace ember {
 namespace {
 
 constexpr BossTraits kMech{.coins = 10, .easyCredit = 480};
-constexpr Gait kMechGait{.backRunSpeed = 0.75f, .patience = 1.5f, .stopHeight = kAnyHeight, .heedsWalls = false};
+constexpr Gait kMechGait{.backRunSpeed = 0.75f, .backRunLimit = 1.5f, .stopHeight = kAnyHeight, .heedsWalls = false};
 /// The change of stage undoes this many soft phases, however many there were.
 constexpr float kUndonePhases = 3;
 
@@ -66,11 +66,10 @@ void MechoGoblinCont::OnLoad(Reader& reader) {
 
 void MechoGoblinCont::OnStep() {
     WalkingBoss::OnStep();
-    if (!flying()) return;
-    if (attack == kSalvo) steering.Slide(*this, Att_2_MoveObject->right() * Attack_1_2_Speed);
-    if (attack == kStrafingDrop && stage == kMoving) steering.Slide(*this, Att_2_MoveObject->right() * kDropSpeed);
-    if (attack == kOverhead) KeepOverhead();
-    if (attack == kBullets) steering.Slide(*this, object().right() * -kRecoilSpeed);
+    if (Running(kSalvo)) steering.Slide(*this, Att_2_MoveObject->right() * Attack_1_2_Speed);
+    if (Running(kStrafingDrop) && strafing_) steering.Slide(*this, Att_2_MoveObject->right() * kDropSpeed);
+    if (Running(kOverhead)) KeepOverhead();
+    if (Running(kBullets)) steering.Slide(*this, object().right() * -kRecoilSpeed);
 }
 
 void MechoGoblinCont::Chase() {
@@ -92,7 +91,11 @@ void MechoGoblinCont::ChooseAttack() {
     }
 }
 
-void MechoGoblinCont::BeginAttack() { Strike(flying() && attack == kOverhead ? Name{} : AttackPose()); }
+void MechoGoblinCont::BeginAttack() {
+    strafing_ = Running(kStrafingDrop);
+    overhead_ = Overhead::Climbing;
+    Strike(Running(kOverhead) ? Name{} : AttackPose());
+}
 
 void MechoGoblinCont::DropAttack() {
     WalkingBoss::DropAttack();
@@ -100,18 +103,20 @@ void MechoGoblinCont::DropAttack() {
 }
 
 void MechoGoblinCont::KeepOverhead() {
-    if (stage == kMoving) {
+    if (overhead_ == Overhead::Climbing) {
         steering.Home(*this, kClimbSpeed, {0, kClimbHeight});
         if (!HeroWithin(kHoldSlack.x) || std::abs(heightToHero + kHoldHeight) > kHoldSlack.y) return;
-        stage = kHolding;
+        overhead_ = Overhead::Holding;
         ShowAttack(AttackPose());
     }
-    if (stage == kHolding) steering.Place(*this, HC->position() + Vec3{0, kHoldHeight, 0});
+    if (overhead_ == Overhead::Holding) steering.Place(*this, HC->position() + Vec3{0, kHoldHeight, 0});
 }
 
+// The fourth attack's events do the same in either stage: the lunge's clip marks 0, and the bullets' clip 1.
 void MechoGoblinCont::ATTACK_ACTION(int Number) {
-    if (attack == kLunge && Number == 0) Lunge(125);
-    if (attack == kBullets && Number == 1) {
+    const bool fourth = Running(kLunge) || Running(kBullets);
+    if (fourth && Number == 0) Lunge(125);
+    if (fourth && Number == 1) {
         for (const Object* muzzle : Salvo()) SpawnAttack(Bullet, muzzle);
         FlashSalvo();
     }
@@ -119,28 +124,28 @@ void MechoGoblinCont::ATTACK_ACTION(int Number) {
 }
 
 void MechoGoblinCont::WalkerEvent() {
-    if (attack == kRocket) {
+    if (Running(kRocket)) {
         SpawnAlong(Rocket, SpawnPos);
         FlashAt(SpawnPos);
-    } else if (attack == kRocketRain) {
+    } else if (Running(kRocketRain)) {
         Rain(RocketDown, kRainPaces);
         FlashAt(SpawnPos).SetScale({2, 2});
-    } else if (attack == kBlade) {
+    } else if (Running(kBlade)) {
         Spawn(BladeThrowEffect, SpawnPos->position());
     }
 }
 
 void MechoGoblinCont::FlyerEvent(int event) {
-    if (attack == kSalvo || (attack == kOverhead && event == 0)) {
+    if (Running(kSalvo) || (Running(kOverhead) && event == 0)) {
         for (const Object* muzzle : Salvo()) SpawnAlong(Rocket, muzzle);
         FlashSalvo();
-    } else if (attack == kStrafingDrop && (event == 1 || event == 2)) {
+    } else if (Running(kStrafingDrop) && (event == 1 || event == 2)) {
         Rain(BulletDown, event == 1 ? kFastDropPaces : kSlowDropPaces);
         FlashSalvo();
-    } else if (attack == kStrafingDrop && event == 0) {
-        stage = kHanging;
-    } else if (attack == kOverhead && event == 1) {
-        stage = kHanging;
+    } else if (Running(kStrafingDrop) && event == 0) {
+        strafing_ = false;
+    } else if (Running(kOverhead) && event == 1) {
+        overhead_ = Overhead::Hanging;
         steering.AimAtHero(*this);
     }
 }
@@ -180,8 +185,8 @@ void MechoGoblinCont::TO_STAGE_2_END() {
     ES->health = ES->maxHealth;
     ES->healthChange(0);
     ShowBar(true);
-    Stage = 2;
-    ANIM->SetFloat("Stage", 2);
+    Stage = Form::Flyer;
+    ANIM->SetFloat("Stage", static_cast<float>(Stage));
     ANIM->SetBool("ToStage_2", false);
     steering.Start(*this);
     steering.AimAtHero(*this);

@@ -11,8 +11,11 @@ namespace ember {
 /// The mine's boss: a goblin in a walking machine that, once beaten, sheds its legs and fights on in the air.
 class MechoGoblinCont final : public WalkingBoss {
 public:
-    /// Each number is one attack on foot and another in the air.
-    enum Attack { kRocket = 1, kRocketRain, kBlade, kLunge, kSalvo = 1, kStrafingDrop, kOverhead, kBullets };
+    /// Its attacks on foot, and those in the air. Each stage numbers its own from 1, as their clips do.
+    enum WalkerAttack { kRocket = 1, kRocketRain, kBlade, kLunge };
+    enum FlyerAttack { kSalvo = 1, kStrafingDrop, kOverhead, kBullets };
+    /// On foot, and in the air.
+    enum class Form { Walker = 1, Flyer };
 
     MechoGoblinCont();
     static void Describe(Description& type);
@@ -28,8 +31,7 @@ public:
     /// Brings it back from inside a wall, where its gold would be out of reach.
     void CLEAR_OF_WALLS();
 
-    /// 1 on foot, 2 in the air.
-    int Stage = 1;
+    Form Stage = Form::Walker;
     /// It has been beaten once.
     bool ToStage_2 = false;
     Steering steering;
@@ -52,10 +54,13 @@ public:
     Range CrashRange;
 
 private:
-    /// The stages of the strafing drop, which skips the second, and of the overhead volley.
-    enum Flight { kMoving, kHolding, kHanging };
+    /// The stages of the overhead volley: it climbs above the hero, holds its place there, and hangs still once its
+    /// rockets are away.
+    enum class Overhead { Climbing, Holding, Hanging };
 
-    bool flying() const { return Stage == 2; }
+    bool flying() const { return Stage == Form::Flyer; }
+    bool Running(WalkerAttack which) const { return !flying() && attack == which; }
+    bool Running(FlyerAttack which) const { return flying() && attack == which; }
     void Chase() override;
     void Move() override;
     void ChooseAttack() override;
@@ -72,6 +77,10 @@ private:
     void FlashSalvo() const;
     Object& FlashAt(const Object* muzzle) const;
     std::array<const Object*, 3> Salvo() const { return {SpawnPos, SpawnPos_2, SpawnPos_3}; }
+
+    /// The strafing drop strafes until its first event.
+    bool strafing_ = false;
+    Overhead overhead_ = Overhead::Climbing;
 };
 
 }  // namespace ember

@@ -11,7 +11,7 @@ namespace {
 
 constexpr CoinToss kSmallChange{Coin::Little, {-8, 8}};
 constexpr WalkerTraits kButcher{
-    .gait = {.patience = 2},
+    .gait = {.backRunLimit = 2},
     .ambush = {.chain = kSkeletonChain},
     .fling = {{110, 125}, {45, 55}},
     .loot = {.coins = {{Coin::Medium, {-8, 8}}, kSmallChange, kSmallChange, kSmallChange, kSmallChange},

@@ -18,8 +18,8 @@ public:
 
 private:
     void ChooseAttack() override;
-    /// The leap ends with the slam that follows its landing.
-    bool MayEnd() const override { return attack != kLeap || leap == Leap::Landed; }
+    /// The slam that follows the leap's landing.
+    bool HasFinale(int attack) const override { return attack == kLeap; }
 };
 
 }  // namespace ember

@@ -29,7 +29,7 @@ void GhostCont::Describe(Description& type) {
 // The steering stays where the strike began, so a strike that is cut short ends there too.
 void GhostCont::OnStep() {
     FlyingEnemy::OnStep();
-    if (stage == kRushing) object().Move((diving_ ? -object().up() : object().right()) * Stride(Attack_2_MoveSpeed));
+    if (rushing_) object().Move((diving_ ? -object().up() : object().right()) * Stride(Attack_2_MoveSpeed));
 }
 
 void GhostCont::ATTACK_ACTION(int Number) {
@@ -48,8 +48,13 @@ void GhostCont::StrikeEvent(int event) {
         Blink(HC->position() + kBlinkDistance * (diving_ ? Vec3{0, 1, 0} : Vec3{-1, 0, 0}));
     }
     if (event == kBlinkBack && strikeStart_) Blink(*strikeStart_);
-    if (event == kRush) stage = kRushing;
-    if (event == kHalt) stage = kStill;
+    if (event == kRush) rushing_ = true;
+    if (event == kHalt) rushing_ = false;
+}
+
+void GhostCont::DropAttack() {
+    FlyingEnemy::DropAttack();
+    rushing_ = false;
 }
 
 void GhostCont::Blink(Vec3 place) {

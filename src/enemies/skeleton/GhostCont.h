@@ -26,13 +26,14 @@ public:
     std::array<Ref<Object>, 8> GhostMissileSpawn;
 
 private:
-    enum Stage { kStill, kRushing };
-
     void ChooseAttack() override { ATTACK(Pick({kTeleportStrike, kMissileRing})); }
+    void DropAttack() override;
     void StrikeEvent(int event);
     void Blink(Vec3 place);
 
     std::optional<Vec3> strikeStart_;
+    /// The strike dashes, or dives if `diving_`.
+    bool rushing_ = false;
     bool diving_ = false;
 };
 

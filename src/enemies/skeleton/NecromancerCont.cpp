@@ -11,7 +11,7 @@ namespace ember {
 namespace {
 
 constexpr WalkerTraits kNecromancer{
-    .gait = {.backRunRoll = 60, .patience = 1.5f},
+    .gait = {.backRunRoll = 60, .backRunLimit = 1.5f},
     .patrol = {.slowedByFrost = true},
     .ambush = {.chain = kSkeletonChain},
     .loot = kSkeletonLoot,

@@ -21,6 +21,8 @@ public:
 private:
     void ChooseAttack() override;
     void BeginAttack() override;
+    /// What follows the back-jump's landing.
+    bool HasFinale(int attack) const override { return attack == kBackJump; }
     void Land() override;
 };
 

@@ -14,8 +14,7 @@ namespace {
 constexpr BossTraits kKing{.coins = 22, .easyCredit = 1056};
 constexpr Gait kKingGait{
     .backRunSpeed = 0.75f,
-    .chargeSpeed = 2,
-    .patience = 2,
+    .charge = Gait::Charge{.speed = 2, .after = 2},
     .stopHeight = kAnyHeight,
     .heedsMarks = false,
 };

@@ -28,8 +28,8 @@ public:
 private:
     void ChooseAttack() override;
     void Resume(int endedAttack) override;
-    /// The jump ends with the slide that follows its landing.
-    bool MayEnd() const override { return attack != kJump || leap == Leap::Landed; }
+    /// The slide that follows the jump's landing.
+    bool HasFinale(int attack) const override { return attack == kJump; }
 
     void RaiseShadow() const;
     void CastRays() const;

@@ -70,6 +70,7 @@ void TrollPriestCont::ATTACK_ACTION(int Number) {
 void TrollPriestCont::DropAttack() {
     TrollBoss::DropAttack();
     StopDash();
+    huntStage = 0;
 }
 
 void TrollPriestCont::Resume(int endedAttack) {
@@ -90,7 +91,9 @@ void TrollPriestCont::Dash() {
     if (dashTimer_ < kDashSeconds && !AtWallAhead()) return Lunge(Attack_1_DashVelocity);
     StopDash();
     Lunge(kSkidSpeed);
-    if (stage < kLastStage) ShowAttack(Name("Attack_1_") + ++stage);
+    if (huntStage >= kLastStage) return;
+    ++huntStage;
+    ShowAttack(Name("Attack_1_") + huntStage);
 }
 
 void TrollPriestCont::StopDash() {

@@ -28,6 +28,8 @@ public:
 
     /// A dash runs.
     bool Attack_1_Dash = false;
+    /// The stages of the hunt that its dashes have begun, after the first.
+    int huntStage = 0;
 
 private:
     EnemyController& partner() const override;

@@ -8,7 +8,7 @@ namespace ember {
 namespace {
 
 constexpr WalkerTraits kSpearman{
-    .gait = {.chargeSpeed = 1.25f},
+    .gait = {.charge = Gait::Charge{.speed = 1.25f}},
     .ambush = {.chain = kTrollChain},
     .loot = {.coins = {{Coin::Medium, {-12, -4}}, {Coin::Little, {-4, 4}}, {Coin::Little, {4, 12}}}, .easyCredit = 7},
 };

@@ -9,7 +9,7 @@ namespace ember {
 namespace {
 
 constexpr WalkerTraits kWarrior{
-    .gait = {.chargeSpeed = 2, .patience = 2},
+    .gait = {.charge = Gait::Charge{.speed = 2, .after = 2}},
     .ambush = {.chain = kTrollChain},
     .loot = {.coins = {{Coin::Medium, {-8, 0}}, {Coin::Little, {0, 8}}}, .easyCredit = 6},
 };

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "enemies/EnemyStage.h"
 #include "enemies/common/WalkingEnemy.h"
 #include "enemies/common/kit/Kit.h"
@@ -120,7 +122,22 @@ TEST_F(WalkingEnemyTest, FeelsTheReturnAuraOnlyWhileItStandsInIt) {
     EXPECT_EQ(walker.ES->health, health);
 }
 
-constexpr WalkerTraits kBrute{.gait = {.chargeSpeed = 2, .patience = 2}};
+TEST(WalkingEnemy, ShowsItsStrollOnPatrolWithoutChargingAndRunsOnceItHasAggro) {
+    for (const std::string_view kind : {"yeti", "goblin_warrior", "demon_assassin"}) {
+        SCOPED_TRACE(kind);
+        EnemyStage stage;
+        auto& walker = dynamic_cast<WalkingEnemy&>(
+            stage.Meet(fmt::format("from: zones/{}, role: patrol, at: [120, 0], range: [-10, 6]", kind)));
+        EXPECT_EQ(walker.legs.runType(), RunType::Stroll);
+        EXPECT_EQ(walker.ANIM->GetFloat("RunType"), 2);
+        EXPECT_FALSE(walker.legs.charging());
+        walker.AGR();
+        EXPECT_EQ(walker.legs.runType(), RunType::Forward);
+        EXPECT_EQ(walker.ANIM->GetFloat("RunType"), 0);
+    }
+}
+
+constexpr WalkerTraits kBrute{.gait = {.charge = Gait::Charge{.speed = 2, .after = 2}}};
 
 /// A walker that charges and is flung at its death, and has nothing else of its own.
 class BruteCont final : public WalkingEnemy {

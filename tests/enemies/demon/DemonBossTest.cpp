@@ -65,6 +65,11 @@ TEST(DemonBoss, SweepsTwiceFromOppositeSides) {
     }
 }
 
+TEST(DemonBoss, EndsItsSlamOnlyOnceItHasComeDown) {
+    Crater crater;
+    crater.ExpectLeapEndsOnlyAfterLanding(crater.Enter(), kSlam, 0);
+}
+
 TEST(DemonBoss, SendsAWaveEachWayFromTheCentre) {
     Crater crater;
     DemonBossCont& boss = crater.Enter();

@@ -9,7 +9,9 @@
 namespace ember {
 namespace {
 
-using enum MechoGoblinCont::Attack;
+using enum MechoGoblinCont::WalkerAttack;
+using enum MechoGoblinCont::FlyerAttack;
+using enum MechoGoblinCont::Form;
 constexpr float kFloor = BossEnemy::kArenaFloor;
 
 /// The mech's level, at the start of one of its stages.
@@ -21,7 +23,7 @@ public:
         EXPECT_TRUE(RunUntil([&] { return mech->Agr; }));
         if (stage == 1) return;
         Wound(kOverkill);
-        EXPECT_TRUE(RunUntil([&] { return mech->Stage == 2; }));
+        EXPECT_TRUE(RunUntil([&] { return mech->Stage == Flyer; }));
     }
 
     void Wound(float damage) {
@@ -110,7 +112,7 @@ TEST(MechGoblin, IsBeatenTwiceAndThenPaysWithinReach) {
     foundry.Wound(EnemyStage::kOverkill);
     foundry.Wound(1);
     EXPECT_FALSE(mech.Dead || bar.active());
-    ASSERT_TRUE(foundry.RunUntil([&] { return mech.Stage == 2; }));
+    ASSERT_TRUE(foundry.RunUntil([&] { return mech.Stage == Flyer; }));
     EXPECT_TRUE(bar.active());
     EXPECT_EQ(mech.ES->health, mech.ES->maxHealth);
     EXPECT_EQ(mech.SoftPhase, 1);

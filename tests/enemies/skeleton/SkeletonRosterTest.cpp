@@ -27,7 +27,8 @@ const KindRow kRows[] = {
                  {{5, 11}, 1, 1, 0},
                  {{25, 0}, 1.99f, 1, 0},
                  {{50, 0}, 2, 1, kLunge},
-                 {{51, 0}, 2, 1, 0}}},
+                 {{51, 0}, 2, 1, 0}},
+     .leaps = {{kBackJump, 0}}},
     {.kind = "Ghost",
      .zone = "ghost",
      .gold = 7,
@@ -64,7 +65,8 @@ const KindRow kRows[] = {
                  {{31, 0}, 2, 2, kThrow},
                  {{68, 0}, 2, 3, kLeap},
                  {{68, 0}, 2, 5, 0},
-                 {{69, 0}, 2, 1, 0}}},
+                 {{69, 0}, 2, 1, 0}},
+     .leaps = {{kLeap, 1}}},
 };
 INSTANTIATE_TEST_SUITE_P(Skeletons, KindTest, testing::ValuesIn(kRows), testing::PrintToStringParamName());
 
@@ -178,13 +180,6 @@ TEST(Butcher, LeapsForwardWithinItsBoundsHoweverFrozen) {
         butcher.ATTACK_ACTION(0);
         EXPECT_EQ(butcher.RB->velocity, Vec2(speed, 45));
     }
-}
-
-TEST(Butcher, EndsItsLeapOnlyWithTheSlam) {
-    EnemyStage stage;
-    RegularEnemy& butcher = stage.Meet("from: zones/butcher, at: [100, 0]");
-    stage.Place({60, 0});
-    stage.ExpectLeapEndsOnlyAfterLanding(butcher, kLeap);
 }
 
 TEST(Butcher, IsHurtByItsOwnHookWhenThatIsParried) {

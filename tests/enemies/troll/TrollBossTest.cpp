@@ -150,7 +150,7 @@ TEST(TrollPair, ADashEndedByTimeAndAWallAtOnceAdvancesOneStage) {
     priest.L_Wall = priest.R_Wall = true;
     priest.OnFrame();
     EXPECT_FALSE(priest.Attack_1_Dash);
-    EXPECT_EQ(priest.stage, 1);
+    EXPECT_EQ(priest.huntStage, 1);
 }
 
 TEST(TrollPair, TheEndOfTheHuntStopsTheDashAndTheDrops) {
