@@ -15,6 +15,16 @@ constexpr float kGroundPush = 45;
 /// The lift of a knockback in the air whose hitbox gives none.
 constexpr float kAirLift = 25;
 
+/// A knockback throws the hero away from the side its hitbox is on (a hitbox level with the hero throws it to the
+/// right), and so backwards or forwards by the way it faces.
+struct Throw {
+    float away;  // along x
+    StaggerKind facingRight, facingLeft, inAirFacingRight, inAirFacingLeft;
+};
+using enum StaggerKind;
+constexpr Throw kFromTheRight{-1, Backwards, Forwards, AirBackwards, AirForwards};
+constexpr Throw kFromTheLeft{1, Forwards, Backwards, AirForwards, AirBackwards};
+
 }  // namespace
 
 void HeroDamageTaken::Describe(Description& type) {
@@ -102,19 +112,20 @@ void HeroDamageTaken::KnockBack(const EnemyHitbox& hitbox, Object* flash) {
     if (hero->OnGround && hitbox.PushY < 0) return hero->STAGGER(StaggerKind::Backwards, hitbox.PushX, hitbox.PushY);
 
     const float offset = hero->position().x - hitbox.position().x;
-    const float away = offset >= 0 ? 1 : -1;
-    const bool forwards = away == hero->direction();
-    const bool grounded = hero->OnGround && hitbox.PushY == 0;
-    if (flash && (grounded ? offset <= 0 : hero->rotateRight)) flash->SetRotation(kTurnedAbout);
-    if (grounded) {
-        return hero->STAGGER(forwards ? StaggerKind::Forwards : StaggerKind::Backwards, away * kGroundPush, 0);
+    const Throw& knock = offset < 0 ? kFromTheRight : kFromTheLeft;
+    const bool right = hero->rotateRight;
+    if (hero->OnGround && hitbox.PushY == 0) {
+        // On the ground the flash is turned toward a hitbox at or right of the hero; in the air, by its facing.
+        if (flash && offset <= 0) flash->SetRotation(kTurnedAbout);
+        return hero->STAGGER(right ? knock.facingRight : knock.facingLeft, knock.away * kGroundPush, 0);
     }
 
+    if (flash && right) flash->SetRotation(kTurnedAbout);
     if (!Owns(store(), Talent::Steadfast)) {
         hero->ON_GROUND_TRIGGER_OFF();
         hero->OnGround = false;
     }
-    hero->STAGGER(forwards ? StaggerKind::AirForwards : StaggerKind::AirBackwards, away * hitbox.PushX,
+    hero->STAGGER(right ? knock.inAirFacingRight : knock.inAirFacingLeft, knock.away * hitbox.PushX,
                   hitbox.PushY > 0 ? hitbox.PushY : kAirLift);
 }
 

@@ -103,7 +103,7 @@ void HeroStats::OnFrame() {
     if (!HC->Attack && !HC->Dash && !HC->SkillUse) RegenerateMana();
     Drain(*healthSliderBack, health, dt());
     Drain(*manaSliderBack, mana, dt());
-    if (currentDebuffBar) KeepDebuff();
+    if (DebuffRuns()) KeepDebuff();
 }
 
 float HeroStats::FullHealth() const { return kBasePool + HealthUpgradeMultiplier * static_cast<float>(HealthUpgrade); }
@@ -153,8 +153,10 @@ Object& HeroStats::SpawnOnCanvas(const Template* source, Vec3 at) const {
 
 Vec3 HeroStats::BarPlace() const { return {HC->center().x, HC->center().y + kBarHeight, 0}; }
 
+bool HeroStats::DebuffRuns() const { return Burning || frostbite || Shock || Windiness; }
+
 void HeroStats::DEBUFF(HeroDebuff numb, float debuffDamage, float debuffTime) {
-    if (Burning || frostbite || Shock || Windiness) return;
+    if (DebuffRuns()) return;
     switch (numb) {
         case HeroDebuff::Burn:
             Burning = true;
@@ -182,15 +184,19 @@ void HeroStats::ShowDebuff(const Template* scale, float seconds, const Template*
     Object& bar = SpawnOnCanvas(scale, BarPlace());
     if (auto* follower = bar.Get<EnemyBarScript>()) follower->Remove();
     currentDebuffBar = bar.Get<Slider>();
-    currentDebuffBar->value = currentDebuffBar->maxValue = seconds;
+    currentDebuffBar->value = currentDebuffBar->maxValue = debuffLeft_ = seconds;
     if (effect) Spawn(effect, HC->center());
 }
 
 void HeroStats::KeepDebuff() {
     currentDebuffBar->object().SetPosition(BarPlace());
-    if (Burning && (BurningTimer += dt()) >= kBurnInterval) Burn();
-    currentDebuffBar->value -= dt();
-    if (currentDebuffBar->value <= 0 || (Burning && health <= 0)) DEBUFFOFF();
+    if (Burning) {
+        BurningTimer += dt();
+        if (BurningTimer >= kBurnInterval) Burn();
+    }
+    debuffLeft_ -= dt();
+    currentDebuffBar->value = debuffLeft_;
+    if (debuffLeft_ <= 0 || (Burning && health <= 0)) DEBUFFOFF();
 }
 
 void HeroStats::Burn() {
@@ -205,7 +211,7 @@ void HeroStats::Burn() {
 }
 
 void HeroStats::DEBUFFOFF() {
-    if (!currentDebuffBar) return;
+    if (!DebuffRuns()) return;
     currentDebuffBar->object().Destroy();
     currentDebuffBar = nullptr;
     Burning = Shock = Windiness = false;

@@ -85,7 +85,7 @@ public:
     bool frostbite = false;
     bool Shock = false;
     bool Windiness = false;
-    /// Shows, and is, the time that the debuff has left.
+    /// Shows the time that the debuff has left, above the hero.
     Ref<Slider> currentDebuffBar;
     float BurningTimer = 0;
     float BurningDamage = 0;
@@ -105,9 +105,12 @@ private:
     float FullMana() const;
     void RegenerateMana();
     Vec3 BarPlace() const;
+    bool DebuffRuns() const;
     void ShowDebuff(const Template* scale, float seconds, const Template* effect);
     void KeepDebuff();
     void Burn();
+
+    float debuffLeft_ = 0;
 };
 
 }  // namespace ember

@@ -37,7 +37,9 @@ void CeilingLaser::OnStart() {
 
 void CeilingLaser::OnFrame() {
     if (HeroOnZone && !CD) Track();
-    if (!CD || (Timer += dt()) < LaserTimeSpawn) return;
+    if (!CD) return;
+    Timer += dt();
+    if (Timer < LaserTimeSpawn) return;
     CD = false;
     Timer = 0;
 }

@@ -51,7 +51,9 @@ void StoneBoulderSpawn::OnStart() {
 }
 
 void StoneBoulderSpawn::OnFrame() {
-    if (!HeroOnZone || (Timer += dt()) < SpawnTime) return;
+    if (!HeroOnZone) return;
+    Timer += dt();
+    if (Timer < SpawnTime) return;
     Body& stone = *Hero->SpawnAttack(StoneBoulderPrefab, position()).Get<Body>();
     stone.velocity = {VelocityX, VelocityY};
     stone.angularVelocity = AngularVelocity;

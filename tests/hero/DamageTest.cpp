@@ -90,18 +90,24 @@ TEST_F(HeroDamage, IsKnockedAwayFromTheHitAndRecovers) {
     const struct {
         const char* push;
         float from;
+        bool facingRight;
         Vec2 velocity;
         const char* clip;
     } cases[] = {
-        {"PushX: 90", 2, {-45, 0}, "Recoil"},
-        {"PushX: 90", -2, {45, 0}, "Stumble"},
-        {"PushX: 90", 0, {45, 0}, "Stumble"},
-        {"PushX: 30, PushY: 50", 2, {-30, 50}, "ThrownBack"},
-        {"PushX: 30, PushY: 50", -2, {30, 50}, "ThrownForward"},
+        {"PushX: 90", 2, true, {-45, 0}, "Recoil"},
+        {"PushX: 90", -2, true, {45, 0}, "Stumble"},
+        {"PushX: 90", 0, true, {45, 0}, "Stumble"},
+        {"PushX: 90", 2, false, {-45, 0}, "Stumble"},
+        {"PushX: 90", 0, false, {45, 0}, "Recoil"},
+        {"PushX: 30, PushY: 50", 2, true, {-30, 50}, "ThrownBack"},
+        {"PushX: 30, PushY: 50", -2, true, {30, 50}, "ThrownForward"},
+        {"PushX: 30, PushY: 50", -2, false, {30, 50}, "ThrownBack"},
+        {"PushX: 30, PushY: 50", 2, false, {-30, 50}, "ThrownForward"},
     };
     for (const auto& hit : cases) {
-        SCOPED_TRACE(fmt::format("{} from {}", hit.push, hit.from));
+        SCOPED_TRACE(fmt::format("{} from {}, facing right {}", hit.push, hit.from, hit.facingRight));
         PlayWith(fmt::format("Damage: 10, {}", hit.push), hit.from);
+        hero().rotateRight = hit.facingRight;
         Hit();
         EXPECT_EQ(stats().health, 90);
         EXPECT_TRUE(hero().DamageOnLevel);

@@ -85,6 +85,7 @@ void EnemyStats::OnFrame() {
         HealthBarBack->value = std::max(health, HealthBarBack->value - maxHealth * kBackBarDrain * dt());
         backBarDraining_ = HealthBarBack->value > health;
     }
+    if (DebuffRuns()) DebuffTimer -= dt();
     if (Burning) Burn();
 
     if (!Freezing) {
@@ -106,7 +107,8 @@ void EnemyStats::OnFrame() {
     if (Windiness && RunOut(wind, kWindTail)) {
         Windiness = false;
         WindinessCooldown = true;
-        DebuffTimer = kWindTail;
+        // The tail's second is counted from the start of this frame, which has gone by.
+        DebuffTimer = kWindTail - dt();
     }
     if (WindinessCooldown && RunOut(wind)) {
         WindinessCooldown = false;
@@ -150,9 +152,8 @@ void EnemyStats::DAMAGE(HeroHitbox& heroHitbox, float dmg) {
     healthChange(-dmg);
     heroHitbox.DamagedEnemies.emplace_back(object());
 
-    const bool susceptible = !(Burning || Freezing || Shock || Windiness || WindinessCooldown || DontDebuff);
-    if (susceptible && health > 0) ApplyElement(heroHitbox);
-    EnemyAgr(susceptible && Shock, susceptible && Windiness);
+    const Onset started = ApplyElement(heroHitbox);
+    EnemyAgr(started.shock, started.windiness);
 
     if (heroHitbox.HitboxType == MissileDestroy || heroHitbox.HitboxType == MissileDestroyOnEnemy) {
         heroHitbox.DestrOnHero = true;
@@ -199,8 +200,12 @@ Slider& EnemyStats::SpawnBar(const Template* bar) {
     return *copy.Get<Slider>();
 }
 
-void EnemyStats::ApplyElement(const HeroHitbox& hit) {
+bool EnemyStats::DebuffRuns() const { return Burning || Freezing || Shock || Windiness || WindinessCooldown; }
+
+// A living enemy builds up the hit's element while no debuff runs.
+EnemyStats::Onset EnemyStats::ApplyElement(const HeroHitbox& hit) {
     using enum HeroHitbox::damageType;
+    if (DebuffRuns() || DontDebuff || health <= 0) return {};
     const HeroStats& scales = *hero->HS;
     if (hit.DamageType == Fire && Owns(store(), SpellUpgrade::Fire1)) {
         Burning = true;
@@ -211,9 +216,12 @@ void EnemyStats::ApplyElement(const HeroHitbox& hit) {
         if (Freezing) SetSpeed(kFrozenSpeed);
     } else if (hit.DamageType == Lightning && Owns(store(), SpellUpgrade::Lightning1)) {
         Shock = Build(lightning, hit.damage, scales.EnemyLightningScale, hero->EnemyShockEffect);
+        return {.shock = Shock};
     } else if (hit.DamageType == Wind && Owns(store(), SpellUpgrade::Wind1)) {
         Windiness = Build(wind, hit.damage, scales.EnemyWindScale, hero->EnemyWindinessEffect);
+        return {.windiness = Windiness};
     }
+    return {};
 }
 
 // Each element drives out the others.
@@ -239,7 +247,8 @@ bool EnemyStats::Build(BuildUp& element, float damage, const Template* scale, co
 }
 
 void EnemyStats::Burn() {
-    if ((burningTimer_ += dt()) >= kBurnInterval) {
+    burningTimer_ += dt();
+    if (burningTimer_ >= kBurnInterval) {
         Suffer(hero->HS->SpellDamageMultiplier * kBurnDamage, hero->BurningDamageEffect);
         burningTimer_ = 0;
     }
@@ -256,9 +265,8 @@ void EnemyStats::Fade(BuildUp& element, float seconds) {
     if (element.amount <= 0 || DontDebuff) element.Clear();
 }
 
-// Counts the running debuff down on its scale. True once no more than `until` seconds are left.
+// Shows the running debuff's time on its scale. True once no more than `until` seconds are left.
 bool EnemyStats::RunOut(BuildUp& element, float until) {
-    DebuffTimer -= dt();
     if (element.scale) element.scale->value = DebuffTimer;
     return DebuffTimer <= until;
 }

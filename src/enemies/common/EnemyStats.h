@@ -71,8 +71,16 @@ public:
     BuildUp fire, ice, lightning, wind;
 
 private:
+    /// The debuffs that a hit has started, of which the controller is told.
+    struct Onset {
+        bool shock = false;
+        bool windiness = false;
+    };
+
     void Heal(Object& zone);
-    void ApplyElement(const HeroHitbox& hit);
+    /// One of the five flags is set: its time runs, and nothing builds up.
+    bool DebuffRuns() const;
+    Onset ApplyElement(const HeroHitbox& hit);
     bool Build(BuildUp& element, float damage, const Template* scale, const Template* effect);
     void ShowScale(BuildUp& element, const Template* scale);
     Slider& SpawnBar(const Template* bar);

@@ -17,6 +17,21 @@ constexpr float kBarrageSpeed = 55;
 /// He appears this far from the hero. Behind one who has left the open floor, he appears at the arena's end instead.
 constexpr float kTeleportDistance = 30, kOpenFloor = 70, kArenaEnd = 125;
 
+/// Where a teleport puts him: at `x` from the hero, or at `x` in the arena; and the way he then faces.
+struct Landing {
+    bool besideHero;
+    float x;
+    bool facingRight;
+};
+constexpr Landing kRightOfHero{true, kTeleportDistance, false}, kLeftOfHero{true, -kTeleportDistance, true};
+constexpr Landing kLeftEnd{false, -kArenaEnd, true}, kRightEnd{false, kArenaEnd, false};
+/// By where the hero is: left of the open floor, on it, right of it; then by a roll of 1 or 2.
+constexpr Landing kLandings[3][2]{
+    {kRightOfHero, kLeftEnd},
+    {kRightOfHero, kLeftOfHero},
+    {kLeftOfHero, kRightEnd},
+};
+
 }  // namespace
 
 TrollPriestCont::TrollPriestCont() : TrollBoss(kPriest) {}
@@ -80,10 +95,10 @@ void TrollPriestCont::Resume(int endedAttack) {
 
 void TrollPriestCont::Teleport() {
     const float heroX = HC->position().x;
-    const auto side = static_cast<float>(heroX > kOpenFloor ? Pick({-1, 1}) : Pick({1, -1}));
-    const bool atEnd = side * heroX > kOpenFloor;
-    object().SetPosition({atEnd ? side * kArenaEnd : heroX + side * kTeleportDistance, position().y, 0});
-    Face(side < 0);
+    const int place = heroX < -kOpenFloor ? 0 : heroX > kOpenFloor ? 2 : 1;
+    const Landing& landing = kLandings[place][Pick({0, 1})];
+    object().SetPosition({landing.besideHero ? heroX + landing.x : landing.x, position().y, 0});
+    Face(landing.facingRight);
 }
 
 void TrollPriestCont::Dash() {

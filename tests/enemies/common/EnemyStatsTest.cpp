@@ -113,6 +113,16 @@ TEST_F(EnemyStatsTest, TheWindsLastSecondBlowsNoMoreButAdmitsNoDebuff) {
     EXPECT_TRUE(foe->Shock);
 }
 
+TEST_F(EnemyStatsTest, TheWindBlowsAllButItsLastSecondAndItsTailThatSecondToTheTick) {
+    Summon();
+    Strike(20, Element::Wind);
+    const int windy = Round((foe->wind.scale->maxValue - 1) / Time::kStep), tail = Round(1 / Time::kStep);
+    int blown = 0, after = 0;
+    for (; foe->Windiness; ++blown) Tick();
+    for (; foe->WindinessCooldown; ++after) Tick();
+    EXPECT_EQ(std::pair(blown, after), std::pair(windy, tail));
+}
+
 TEST_F(EnemyStatsTest, AZoneHealsHalfOfWhatIsMissingOnce) {
     Summon("Heal: {tag: EnemyHeal, layer: EnemyZone, Volume: {radius: 5}, LinkToObjects: {}}");
     Strike(60);
