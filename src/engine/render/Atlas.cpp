@@ -25,9 +25,6 @@ constexpr float kLetterRoom = 1.1e6f;
 /// to the old one meanwhile.
 constexpr float kSceneRoom = 12.8e6f;
 constexpr float kOutlineEms = 0.09f;
-/// The side in pixels of the cells in which a drawing is found clear, opaque or neither. Software rendering shades
-/// blocks of pixels, and pays twice for the blocks on a cut: smaller cells leave out more but cost more.
-constexpr int kCell = 32;
 /// Drawings are rasterised ahead of the one being uploaded only while they come to so many pixels at most: several of
 /// the largest at once would add megabytes to the peak memory.
 constexpr size_t kMostPixelsAhead = 1 << 20;
@@ -69,15 +66,14 @@ void Upload(const Bitmap& bitmap, SDL_Texture& page, Pixels corner) {
     }
 }
 
-enum class Cell { Clear, Partial, Opaque };
-
-/// Whether each cell of a bitmap is clear, opaque or neither, row by row from the top.
-std::vector<Cell> Cells(const Bitmap& bitmap, Pixels cells) {
+/// What each cell of a bitmap is, row by row from the top.
+std::vector<Cover> Cells(const Bitmap& bitmap, Pixels count) {
+    constexpr int kCell = Region::kCell;
     const Pixels size = bitmap.size;
-    std::vector<Cell> all;
-    all.reserve(static_cast<size_t>(cells.x * cells.y));
-    for (Pixels cell{}; cell.y < cells.y; ++cell.y) {
-        for (cell.x = 0; cell.x < cells.x; ++cell.x) {
+    std::vector<Cover> all;
+    all.reserve(static_cast<size_t>(count.x * count.y));
+    for (Pixels cell{}; cell.y < count.y; ++cell.y) {
+        for (cell.x = 0; cell.x < count.x; ++cell.x) {
             // Filtering takes in a pixel each way, which the frame repeats at the edges.
             const Pixels from = glm::max(cell * kCell - 1, 0), to = glm::min((cell + 1) * kCell + 1, size);
             uint8_t least = UINT8_MAX, most = 0;
@@ -87,50 +83,26 @@ std::vector<Cell> Cells(const Bitmap& bitmap, Pixels cells) {
                     most = std::max(most, pixel.a);
                 }
             }
-            all.push_back(most == 0 ? Cell::Clear : least == UINT8_MAX ? Cell::Opaque : Cell::Partial);
+            all.push_back(most == 0 ? Cover::Clear : least == UINT8_MAX ? Cover::Opaque : Cover::Partial);
         }
     }
     return all;
 }
 
-/// Boxes about the cells that `chosen` picks, in parts of the bitmap with y up. Neighbours in a row are one box, and so
-/// are boxes of one width in neighbouring rows.
-std::vector<Box> Gather(const std::vector<Cell>& cells, Pixels count, Pixels size, auto chosen) {
-    struct Run {
-        int left, right;
-        size_t box;
-    };
-    std::vector<Box> boxes;
-    std::vector<Run> below, row;
-    for (int y = 0; y < count.y; ++y) {
-        const float top = 1 - static_cast<float>(y * kCell) / static_cast<float>(size.y);
-        const float bottom = 1 - static_cast<float>(std::min((y + 1) * kCell, size.y)) / static_cast<float>(size.y);
-        const auto edge = [&](int x) {
-            return static_cast<float>(std::min(x * kCell, size.x)) / static_cast<float>(size.x);
-        };
-        row.clear();
-        for (int x = 0; x < count.x; ++x) {
-            if (!chosen(cells[static_cast<size_t>(y * count.x + x)])) continue;
-            if (!row.empty() && row.back().right == x) {
-                ++row.back().right;
-            } else {
-                row.push_back({x, x + 1});
-            }
+/// The part about the cells that aren't clear, from (0, 0) at the bottom left to (1, 1).
+Box Inked(const Region& region) {
+    Pixels least = region.cellCount, most{};
+    for (Pixels cell{}; cell.y < region.cellCount.y; ++cell.y) {
+        for (cell.x = 0; cell.x < region.cellCount.x; ++cell.x) {
+            if (region.CellCover(cell) == Cover::Clear) continue;
+            least = glm::min(least, cell);
+            most = glm::max(most, cell + 1);
         }
-        for (Run& run : row) {
-            const auto same = std::ranges::find_if(
-                below, [&](const Run& other) { return other.left == run.left && other.right == run.right; });
-            if (same == below.end()) {
-                run.box = boxes.size();
-                boxes.push_back({{edge(run.left), bottom}, {edge(run.right), top}});
-            } else {
-                run.box = same->box;
-                boxes[run.box].min.y = bottom;
-            }
-        }
-        std::swap(below, row);
     }
-    return boxes;
+    if (most.x == 0) return {};
+    const Vec2 min = glm::min(Vec2(least * Region::kCell), region.size) / region.size;
+    const Vec2 max = glm::min(Vec2(most * Region::kCell), region.size) / region.size;
+    return {{min.x, 1 - max.y}, {max.x, 1 - min.y}};
 }
 
 }  // namespace
@@ -220,13 +192,10 @@ Region Atlas::Add(const Bitmap& bitmap) {
     const Vec2 min = Vec2(corner + kFrame) / Vec2(pageSize_);
     const Vec2 max = Vec2(corner + kFrame + bitmap.size) / Vec2(pageSize_);
     Region region{pages_.back().get(), {min.x, max.y}, {max.x, min.y}};
-    const Pixels count = (bitmap.size + kCell - 1) / kCell;
-    const std::vector<Cell> cells = Cells(bitmap, count);
-    region.inked = Gather(cells, count, bitmap.size, [](Cell cell) { return cell != Cell::Clear; });
-    region.opaque = Gather(cells, count, bitmap.size, [](Cell cell) { return cell == Cell::Opaque; });
-    region.bounds = region.inked.empty() ? Box{} : region.inked.front();
-    for (const Box& box : region.inked)
-        region.bounds = {glm::min(region.bounds.min, box.min), glm::max(region.bounds.max, box.max)};
+    region.cellCount = (bitmap.size + Region::kCell - 1) / Region::kCell;
+    region.cells = Cells(bitmap, region.cellCount);
+    region.size = bitmap.size;
+    region.inked = Inked(region);
     return region;
 }
 

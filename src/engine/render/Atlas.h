@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/render/Font.h"
+#include "engine/render/Occlusion.h"
 
 namespace ember {
 
@@ -12,18 +13,29 @@ class Template;
 /// Where something is kept on the graphics card.
 struct Region {
     SDL_Texture* page = nullptr;
+    /// The side of a cell, in pixels.
+    static constexpr int kCell = 8;
+
     /// The texture coordinates of its bottom left and top right corners.
     Vec2 bottomLeft{}, topRight{};
-    // Parts of it, from (0, 0) at its bottom left to (1, 1).
-    /// What isn't clear, without overlaps. Painting only these spares the card much of a backdrop.
-    std::vector<Box> inked;
-    /// The box around those: the parts of a turned drawing would not quite meet.
-    Box bounds;
-    /// What hides all that lies behind it.
-    std::vector<Box> opaque;
+    /// What each cell of it is, row by row from the top; the last ones in a row or column may be cut short. Painting
+    /// only the parts that aren't clear spares the card much of a backdrop.
+    std::vector<Cover> cells;
+    Pixels cellCount{};
+    /// Its size in pixels.
+    Vec2 size{};
+    /// The part about all that isn't clear: a turned drawing is painted as that, since pieces of it would not quite
+    /// meet.
+    Box inked;
 
     /// `part` runs from (0, 0) at the bottom left to (1, 1).
     Vec2 operator()(Vec2 part) const { return glm::mix(bottomLeft, topRight, part); }
+    /// Where a point given by its texture coordinates is, in cells from the top left.
+    Vec2 CellAt(Vec2 texture) const {
+        const Vec2 part = (texture - bottomLeft) / (topRight - bottomLeft);
+        return Vec2{part.x, 1 - part.y} * size / float{kCell};
+    }
+    Cover CellCover(Pixels cell) const { return cells[static_cast<size_t>(cell.y * cellCount.x + cell.x)]; }
 };
 
 /// The drawings and letters of one scene at one pixel density. They share a page, so that a frame needs few draw calls;

@@ -5,6 +5,8 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/render/Atlas.h"
+
 namespace ember {
 namespace {
 
@@ -82,9 +84,7 @@ FrameCost Batch::Finish() {
         for (const Quad& quad : std::views::reverse(quads_)) Cull(quad);
         for (const Quad& quad : std::views::reverse(shown_)) Draw(quad);
     } else {
-        for (const Quad& quad : quads_) {
-            if (!quad.hides) Draw(quad);
-        }
+        for (const Quad& quad : quads_) Draw(quad);
     }
     Flush();
     cost_.overdraw /= view_.size().x * view_.size().y;
@@ -92,26 +92,69 @@ FrameCost Batch::Finish() {
 }
 
 void Batch::Cull(const Quad& quad) {
-    const bool upright = Upright(quad.corners);
-    if (!upright && !quad.hides) return shown_.push_back(quad);
+    if (!Upright(quad.corners)) return shown_.push_back(quad);
     Box box{quad.corners[0].position, quad.corners[0].position};
-    for (const Corner& corner : quad.corners)
+    for (const Corner& corner : quad.corners) {
         box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
-    if (quad.hides) {
-        if (upright) occlusion_.Hide(box);
-        return;
     }
-    const std::span<const Box> parts = occlusion_.Shown(box);
+    if (box.size().x * box.size().y < kStraight) return shown_.push_back(quad);  // Nothing to cut, and no sides.
+    const Occlusion::Span span = occlusion_.Touched(box);
+    if (span.empty()) return;
+    FindCovers(quad, span);
+    const std::span<const Box> parts = occlusion_.Shown(box, span, covers_);
     if (parts.size() == 1 && parts[0] == box) {
         shown_.push_back(quad);
     } else {
-        for (const Box& part : parts) shown_.push_back({quad.page, Part(quad.corners, part), false});
+        for (const Box& part : parts) shown_.push_back({quad.region, Part(quad.corners, part), false});
+    }
+    if (quad.opaque) occlusion_.Hide(box, span, covers_);
+}
+
+void Batch::FindCovers(const Quad& quad, const Occlusion::Span& span) {
+    covers_.resize(static_cast<size_t>(span.width() * span.height()));
+    if (!quad.region) {
+        std::ranges::fill(covers_, Cover::Opaque);
+        return;
+    }
+    const Region& region = *quad.region;
+    // From pixels to cells, as from one corner along two sides.
+    const Corner& origin = quad.corners[0];
+    const glm::mat2 toSides =
+        glm::inverse(glm::mat2(quad.corners[1].position - origin.position, quad.corners[3].position - origin.position));
+    const Vec2 start = region.CellAt(origin.texture);
+    const glm::mat2 sidesToCells(region.CellAt(quad.corners[1].texture) - start,
+                                 region.CellAt(quad.corners[3].texture) - start);
+    const glm::mat2 toCells = sidesToCells * toSides;
+    const Vec2 shift = start - toCells * origin.position;
+    const Pixels last = region.cellCount - 1;
+    for (int row = span.bottom; row < span.top; ++row) {
+        for (int column = span.left; column < span.right; ++column) {
+            // The cells that the square's pixels take from: the nearest corners of its square are half a pixel out.
+            const Vec2 corner = Vec2(column, row) * float{Occlusion::kSquare};
+            const Vec2 one = toCells * (corner + 0.5f) + shift;
+            const Vec2 other = toCells * (corner + (Occlusion::kSquare - 0.5f)) + shift;
+            const Pixels from = glm::clamp(Pixels(glm::floor(glm::min(one, other))), Pixels(0), last);
+            const Pixels to = glm::clamp(Pixels(glm::floor(glm::max(one, other))), Pixels(0), last);
+            bool inked = false, opaque = true;
+            for (Pixels cell = from; cell.y <= to.y; ++cell.y) {
+                for (cell.x = from.x; cell.x <= to.x; ++cell.x) {
+                    const Cover cover = region.CellCover(cell);
+                    inked |= cover != Cover::Clear;
+                    opaque &= cover == Cover::Opaque;
+                }
+            }
+            covers_[static_cast<size_t>((row - span.bottom) * span.width() + column - span.left)] =
+                opaque  ? Cover::Opaque
+                : inked ? Cover::Partial
+                        : Cover::Clear;
+        }
     }
 }
 
 void Batch::Draw(const Quad& quad) {
-    if (quad.page != page_) Flush();
-    page_ = quad.page;
+    SDL_Texture* page = quad.region ? quad.region->page : nullptr;
+    if (page != page_) Flush();
+    page_ = page;
     for (const int corner : {0, 1, 2, 0, 2, 3}) triangles_.push_back(quad.corners[corner]);
     cost_.overdraw += AreaWithin(quad.corners, view_);
 }

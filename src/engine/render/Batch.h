@@ -5,6 +5,8 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Occlusion.h"
 
+struct SDL_Texture;
+
 namespace ember {
 
 /// What a frame took to draw.
@@ -15,8 +17,10 @@ struct FrameCost {
     float overdraw = 0;
 };
 
-/// Gathers quadrilaterals, leaves out what is hidden behind opaque ones, and draws each run of the rest that shares a
-/// texture with one call.
+struct Region;
+
+/// Gathers quadrilaterals, leaves out what is clear in them or hidden behind opaque ones, and draws each run of the
+/// rest that shares a texture with one call.
 class Batch {
 public:
     struct Corner {
@@ -31,10 +35,11 @@ public:
 
     /// Starts a frame in a view of this many pixels.
     void Begin(Vec2 view);
-    /// The corners go round it, either way. Without a page it is a plain colour.
-    void Add(SDL_Texture* page, const std::array<Corner, 4>& corners) { quads_.push_back({page, corners, false}); }
-    /// Says that what is added next hides all behind it within these corners.
-    void Hide(const std::array<Corner, 4>& corners) { quads_.push_back({nullptr, corners, true}); }
+    /// The corners go round it, either way. Without a region it is a plain colour. `opaque` says that its corners are,
+    /// so that where its drawing is, it hides what lies behind.
+    void Add(const Region* region, const std::array<Corner, 4>& corners, bool opaque = false) {
+        quads_.push_back({region, corners, opaque});
+    }
     /// Draws the frame, and returns what that took.
     FrameCost Finish();
 
@@ -43,14 +48,15 @@ public:
 
 private:
     struct Quad {
-        SDL_Texture* page;
+        const Region* region;
         std::array<Corner, 4> corners;
-        /// Drawn or, if not, hiding.
-        bool hides;
+        bool opaque;
     };
 
-    /// Adds the parts of a quadrilateral that are shown, to be drawn in the reverse order.
+    /// Adds the parts of a quadrilateral that show, to be drawn in the reverse order, and hides what it hides.
     void Cull(const Quad& quad);
+    /// What a rectangular quadrilateral shows in each square of `span`.
+    void FindCovers(const Quad& quad, const Occlusion::Span& span);
     void Draw(const Quad& quad);
     void Flush();
 
@@ -61,6 +67,7 @@ private:
     /// What is shown of them, from the front.
     std::vector<Quad> shown_;
     Occlusion occlusion_;
+    std::vector<Cover> covers_;
     SDL_Texture* page_ = nullptr;
     std::vector<Corner> triangles_;
     FrameCost cost_;

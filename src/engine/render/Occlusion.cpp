@@ -5,7 +5,7 @@
 namespace ember {
 namespace {
 
-/// Lets a rectangle that a transform has turned by a tiny fraction still count as covering a whole pixel.
+/// Lets a rectangle that rounding has moved by a hair still count as covering a whole square.
 constexpr float kSlack = 1e-3f;
 
 }  // namespace
@@ -14,7 +14,7 @@ void Occlusion::Begin(Vec2 view) {
     columns_ = static_cast<int>(std::ceil(view.x / kSquare));
     lines_ = static_cast<int>(std::ceil(view.y / kSquare));
     words_ = (columns_ + kBits - 1) / kBits;
-    rows_.assign(static_cast<size_t>(words_) * static_cast<size_t>(lines_), 0);
+    rows_.assign(static_cast<size_t>(words_ * lines_), 0);
 }
 
 Occlusion::Span Occlusion::Touched(const Box& box) const {
@@ -23,25 +23,28 @@ Occlusion::Span Occlusion::Touched(const Box& box) const {
             std::min(square(box.max.y) + 1, lines_)};
 }
 
-std::span<const Box> Occlusion::Shown(const Box& box) {
+std::span<const Box> Occlusion::Shown(const Box& box, const Span& span, std::span<const Cover> covers) {
     shown_.clear();
-    const Span span = Touched(box);
     const auto corner = [&](int column, int row) {
         return Vec2{std::clamp(static_cast<float>(column * kSquare), box.min.x, box.max.x),
                     std::clamp(static_cast<float>(row * kSquare), box.min.y, box.max.y)};
     };
+    bool whole = true;
     below_.clear();
-    bool anyHidden = false;
     for (int row = span.bottom; row < span.top; ++row) {
+        const Cover* cover = &covers[static_cast<size_t>((row - span.bottom) * span.width())];
+        const auto shows = [&](int column) {
+            return cover[column - span.left] != Cover::Clear && !Hidden(column, row);
+        };
         row_.clear();
         for (int column = span.left; column < span.right;) {
-            if (Hidden(column, row)) {
-                anyHidden = true;
+            if (!shows(column)) {
+                whole = false;
                 ++column;
                 continue;
             }
             const int left = column;
-            while (column < span.right && !Hidden(column, row)) ++column;
+            while (column < span.right && shows(column)) ++column;
             const Box part{corner(left, row), corner(column, row + 1)};
             const auto same =
                 std::ranges::find_if(below_, [&](const Run& run) { return run.left == left && run.right == column; });
@@ -55,17 +58,20 @@ std::span<const Box> Occlusion::Shown(const Box& box) {
         }
         std::swap(below_, row_);
     }
-    if (!anyHidden) shown_.assign(1, box);
+    if (whole) shown_.assign(1, box);
     return shown_;
 }
 
-void Occlusion::Hide(const Box& box) {
+void Occlusion::Hide(const Box& box, const Span& span, std::span<const Cover> covers) {
     const auto inner = [](float at) { return static_cast<int>(std::ceil(at / kSquare - kSlack)); };
     const auto outer = [](float at) { return static_cast<int>(std::floor(at / kSquare + kSlack)); };
-    const int left = std::max(inner(box.min.x), 0), right = std::min(outer(box.max.x), columns_);
-    for (int row = std::max(inner(box.min.y), 0); row < std::min(outer(box.max.y), lines_); ++row) {
-        Word* words = &rows_[static_cast<size_t>(row) * static_cast<size_t>(words_)];
-        for (int column = left; column < right; ++column) words[column / kBits] |= Word{1} << (column % kBits);
+    const int left = std::max(inner(box.min.x), span.left), right = std::min(outer(box.max.x), span.right);
+    for (int row = std::max(inner(box.min.y), span.bottom); row < std::min(outer(box.max.y), span.top); ++row) {
+        const Cover* cover = &covers[static_cast<size_t>((row - span.bottom) * span.width())];
+        Word* words = &rows_[static_cast<size_t>(row * words_)];
+        for (int column = left; column < right; ++column) {
+            if (cover[column - span.left] == Cover::Opaque) words[column / kBits] |= Word{1} << (column % kBits);
+        }
     }
 }
 

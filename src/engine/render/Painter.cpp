@@ -92,8 +92,7 @@ void Painter::Paint(const Sky& sky) {
             return Batch::Corner{{x, level(stop)}, {}, Ink(sky.colors[std::min(stop, stops - 1)])};
         };
         const std::array band{corner(0, i + 1), corner(screen_.max.x, i + 1), corner(screen_.max.x, i), corner(0, i)};
-        if (band[0].color.a == UINT8_MAX && band[3].color.a == UINT8_MAX) batch_.Hide(band);
-        batch_.Add(nullptr, band);
+        batch_.Add(nullptr, band, band[0].color.a == UINT8_MAX && band[3].color.a == UINT8_MAX);
     }
 }
 
@@ -145,7 +144,7 @@ void Painter::PaintPie(const Image& image, const Brush& brush) {
     constexpr float kEighth = 0.125f;
     const Batch::Corner center = corner(Vec2(0.5f));
     for (float turns = 0; turns < image.fillAmount; turns += kEighth) {
-        batch_.Add(region.page, {center, rim(turns), rim(std::min(turns + kEighth, image.fillAmount)), center});
+        batch_.Add(&region, {center, rim(turns), rim(std::min(turns + kEighth, image.fillAmount)), center});
     }
 }
 
@@ -195,22 +194,12 @@ void Painter::PaintPart(const Region& region, const Box& part, const Box& box, c
         return Batch::Corner{place(glm::mix(box.min, box.max, within)), region(at),
                              glm::mix(glm::vec4(bottom), glm::vec4(top), within.y) + 0.5f};
     };
-    const auto corners = [&](const Box& within) -> std::optional<std::array<Batch::Corner, 4>> {
-        const Vec2 min = glm::max(within.min, part.min), max = glm::min(within.max, part.max);
-        if (min.x >= max.x || min.y >= max.y) return {};
-        return std::array{corner(min), corner({max.x, min.y}), corner(max), corner({min.x, max.y})};
-    };
-    const auto paint = [&](const Box& within) {
-        if (const auto found = corners(within)) batch_.Add(region.page, *found);
-    };
-    if (plainBoxes_) return paint({{0, 0}, {1, 1}});
-    if (bottom.a == UINT8_MAX && top.a == UINT8_MAX) {
-        for (const Box& opaque : region.opaque) {
-            if (const auto found = corners(opaque)) batch_.Hide(*found);
-        }
-    }
-    if (!place.upright()) return paint(region.bounds);
-    for (const Box& inked : region.inked) paint(inked);
+    // The batch leaves out what is clear in an upright drawing; a turned one is cut down to its ink here.
+    const Box within = plainBoxes_ || place.upright() ? part : region.inked;
+    const Vec2 min = glm::max(within.min, part.min), max = glm::min(within.max, part.max);
+    if (min.x >= max.x || min.y >= max.y) return;
+    batch_.Add(&region, {corner(min), corner({max.x, min.y}), corner(max), corner({min.x, max.y})},
+               bottom.a == UINT8_MAX && top.a == UINT8_MAX);
 }
 
 }  // namespace ember
