@@ -66,10 +66,12 @@ void Upload(const Bitmap& bitmap, SDL_Texture& page, Pixels corner) {
     }
 }
 
+Pixels CellCount(const Bitmap& bitmap) { return (bitmap.size + Region::kCell - 1) / Region::kCell; }
+
 /// What each cell of a bitmap is, row by row from the top.
-std::vector<Cover> Cells(const Bitmap& bitmap, Pixels count) {
+std::vector<Cover> Cells(const Bitmap& bitmap) {
     constexpr int kCell = Region::kCell;
-    const Pixels size = bitmap.size;
+    const Pixels size = bitmap.size, count = CellCount(bitmap);
     std::vector<Cover> all;
     all.reserve(static_cast<size_t>(count.x * count.y));
     for (Pixels cell{}; cell.y < count.y; ++cell.y) {
@@ -142,14 +144,24 @@ void Atlas::Fill(const Template& scene) {
     // Rasterising takes most of a scene's loading, and each drawing is rasterised on its own; the page is filled in
     // the same order whatever the threads do.
     MakeInOrder(
-        wanted.size(), [&](size_t i) { return Rasterise(*wanted[i].first, wanted[i].second); },
-        [&](size_t i, const Bitmap& bitmap) { pictures_[wanted[i].first] = Add(bitmap); },
+        wanted.size(),
+        [&](size_t i) {
+            Bitmap bitmap = Rasterise(*wanted[i].first, wanted[i].second);
+            std::vector<Cover> cells = Cells(bitmap);
+            return std::pair(std::move(bitmap), std::move(cells));
+        },
+        [&](size_t i, const std::pair<Bitmap, std::vector<Cover>>& made) {
+            pictures_[wanted[i].first] = Add(made.first, made.second);
+        },
         [&](size_t i) { return static_cast<size_t>(wanted[i].second.x * wanted[i].second.y); }, kMostPixelsAhead);
 }
 
 const Region& Atlas::Find(const Picture& picture) {
     Region& region = pictures_[&picture];
-    if (!region.page) region = Add(Rasterise(picture, SizeOf(picture, 1)));
+    if (!region.page) {
+        const Bitmap bitmap = Rasterise(picture, SizeOf(picture, 1));
+        region = Add(bitmap, Cells(bitmap));
+    }
     return region;
 }
 
@@ -157,7 +169,7 @@ const Atlas::Letter& Atlas::Find(Font& font, char32_t letter, int pixelsPerEm, b
     Letter& found = letters_[{letter, pixelsPerEm, outline}];
     if (!found.region.page) {
         const Font::Glyph glyph = font.Rasterise(letter, pixelsPerEm, outline ? kOutlineEms : 0);
-        found = {Add(glyph.bitmap), glyph.bounds};
+        found = {Add(glyph.bitmap, Cells(glyph.bitmap)), glyph.bounds};
     }
     return found;
 }
@@ -181,7 +193,7 @@ void Atlas::AddPage(int height) {
     if (SDL_SetTextureBlendMode(page, premultiplied) != 0) FailInSdl("the graphics driver can't blend; install OpenGL");
 }
 
-Region Atlas::Add(const Bitmap& bitmap) {
+Region Atlas::Add(const Bitmap& bitmap, std::vector<Cover> cells) {
     const Pixels framed = bitmap.size + 2 * kFrame;
     Pixels corner = packer_.Take(framed);
     if (corner.y + framed.y > pageSize_.y) {
@@ -192,8 +204,8 @@ Region Atlas::Add(const Bitmap& bitmap) {
     const Vec2 min = Vec2(corner + kFrame) / Vec2(pageSize_);
     const Vec2 max = Vec2(corner + kFrame + bitmap.size) / Vec2(pageSize_);
     Region region{pages_.back().get(), {min.x, max.y}, {max.x, min.y}};
-    region.cellCount = (bitmap.size + Region::kCell - 1) / Region::kCell;
-    region.cells = Cells(bitmap, region.cellCount);
+    region.cellCount = CellCount(bitmap);
+    region.cells = std::move(cells);
     region.size = bitmap.size;
     region.inked = Inked(region);
     return region;

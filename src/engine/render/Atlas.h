@@ -77,7 +77,7 @@ private:
     int Rows(float room) const;
     Pixels SizeOf(const Picture& picture, float magnification) const;
     void AddPage(int height);
-    Region Add(const Bitmap& bitmap);
+    Region Add(const Bitmap& bitmap, std::vector<Cover> cells);
 
     SDL_Renderer& device_;
     float density_;
