@@ -1,5 +1,7 @@
 #include "enemies/common/Ambush.h"
 
+#include <algorithm>
+
 #include "engine/animation/AnimationMachine.h"
 #include "engine/scene/Description.h"
 #include "hero/HeroController.h"
@@ -10,6 +12,8 @@ void Ambush::Describe(Description& type) {
     type.Needs<AnimationMachine>();
     type.Required("Hero", &Ambush::Hero);
     type.Required("NumberOfEnemies", &Ambush::NumberOfEnemies);
+    type.Required("Left", &Ambush::Left);
+    type.Required("Right", &Ambush::Right);
     type.Operation("CAM_SHAKE", &Ambush::CAM_SHAKE);
 }
 
@@ -20,5 +24,10 @@ void Ambush::ENEMY_DEAD() {
 }
 
 void Ambush::CAM_SHAKE() { Hero->CAMSHAKE(0.3f, 0.7f); }
+
+float Ambush::Confine(float x) const {
+    if (NumberOfEnemies <= 0) return x;
+    return std::clamp(x, Left->position().x, Right->position().x);
+}
 
 }  // namespace ember

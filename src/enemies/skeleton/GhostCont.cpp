@@ -29,7 +29,10 @@ void GhostCont::Describe(Description& type) {
 // The steering stays where the strike began, so a strike that is cut short ends there too.
 void GhostCont::OnStep() {
     FlyingEnemy::OnStep();
-    if (stage == kRushing) object().Move((diving_ ? -object().up() : object().right()) * Stride(Attack_2_MoveSpeed));
+    if (stage == kRushing) {
+        const Vec3 shift = (diving_ ? -object().up() : object().right()) * Stride(Attack_2_MoveSpeed);
+        object().SetPosition(WithinAmbush(*this, position() + shift));
+    }
 }
 
 void GhostCont::ATTACK_ACTION(int Number) {
@@ -53,7 +56,7 @@ void GhostCont::StrikeEvent(int event) {
 }
 
 void GhostCont::Blink(Vec3 place) {
-    object().SetPosition(Flat(place));
+    object().SetPosition(WithinAmbush(*this, Flat(place)));
     rot();
 }
 
