@@ -20,7 +20,8 @@ void Ambush::Describe(Description& type) {
 void Ambush::Close() { Get<AnimationMachine>()->SetEnabled(true); }
 
 void Ambush::ENEMY_DEAD() {
-    if (--NumberOfEnemies <= 0) Get<AnimationMachine>()->SetTrigger("Destr");
+    --NumberOfEnemies;
+    if (NumberOfEnemies <= 0) Get<AnimationMachine>()->SetTrigger("Destr");
 }
 
 void Ambush::CAM_SHAKE() { Hero->CAMSHAKE(0.3f, 0.7f); }
