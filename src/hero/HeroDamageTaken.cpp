@@ -103,7 +103,8 @@ bool HeroDamageTaken::ApplyElement(const EnemyHitbox& hitbox) {
 
 void HeroDamageTaken::Absorb() {
     Spawn(hero->MagicShieldDamageEffect, hero->center());
-    if (--ShieldNumber > 0) return hero->SoundPlay(hero->MagicShieldBlockSound);
+    --ShieldNumber;
+    if (ShieldNumber > 0) return hero->SoundPlay(hero->MagicShieldBlockSound);
     Spawn(hero->MagicShieldDestrEffect, hero->MagicShield->position());
     hero->MagicShield->SetActive(false);
 }

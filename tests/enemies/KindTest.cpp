@@ -203,5 +203,18 @@ TEST_P(KindTest, EmergesInAChainBetweenWallsThatFallWithTheLast) {
     EXPECT_TRUE(stage.RunUntil([&] { return !gate.active(); }, 2));
 }
 
+TEST_P(KindTest, StaysBetweenTheWallsOfItsAmbushBesideAHeroAtAGate) {
+    EnemyStage stage;
+    RegularEnemy& enemy = stage.Meet(fmt::format("from: zones/{}, role: ambush, at: [35, 0]", GetParam().zone),
+                                     "Walls: {from: zones/walls, world: crypt, at: [-80, 0], width: 125, enemies: 1}");
+    const float gate = stage.At("Walls/Right").position().x;
+    ASSERT_TRUE(stage.RunUntil([&] { return enemy.cooldown; }));
+    // A flyer makes for a place beside the hero on its own side, which here lies beyond the gate.
+    stage.Place({gate - 12, 0});
+    float farthest = enemy.position().x;
+    stage.RunUntil([&] { return (farthest = std::max(farthest, enemy.position().x)) > gate; }, 4);
+    EXPECT_LE(farthest, gate);
+}
+
 }  // namespace
 }  // namespace ember

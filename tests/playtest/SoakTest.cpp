@@ -3,7 +3,6 @@
 #include "Stage.h"
 #include "enemies/common/Ambush.h"
 #include "enemies/common/EnemyStats.h"
-#include "enemies/common/FlyingEnemy.h"
 #include "engine/animation/AnimationMachine.h"
 #include "hero/HeroStats.h"
 #include "playtest/AutoPilot.h"
@@ -60,7 +59,6 @@ public:
 private:
     static constexpr int kRound = 9 * kSecond, kMonkeysTurn = 3 * kSecond;
     static constexpr int kEndScreen = 10 * kSecond, kLongestStray = 10 * kSecond;
-    static constexpr float kEscort = 70;
 
     void Act() {
         const int turn = tick_ % kRound;
@@ -82,8 +80,8 @@ private:
         if (tick_ % kSecond != 0) return;
         for (const Ambush* walls : game_.scene().FindAll<Ambush>()) {
             if (!walls->Get<AnimationMachine>()->enabled() || walls->NumberOfEnemies <= 0) continue;
-            const Vec2 left = walls->object().Find("Left")->position();
-            const Vec2 right = walls->object().Find("Right")->position();
+            const Vec2 left = walls->Left->position();
+            const Vec2 right = walls->Right->position();
             const Box arena{left - Vec2{0, 40}, right + Vec2{0, 160}};
             if (!arena.Contains(hero_->position())) Fail("the hero is shut out of an ambush", hero_->object());
             int fighting = 0;
@@ -91,10 +89,7 @@ private:
             for (const EnemyStats* enemy : game_.scene().FindAll<EnemyStats>()) {
                 if (enemy->CurrentAmbush.get() != walls) continue;
                 ++fighting;
-                // What flies passes through a gate to hover beside a hero who stands at it, and follows the hero back.
-                const bool hovers =
-                    enemy->Get<FlyingEnemy>() && glm::distance(enemy->position(), hero_->position()) < kEscort;
-                if (!arena.Contains(enemy->position()) && !hovers) stray = &enemy->object();
+                if (!arena.Contains(enemy->position())) stray = &enemy->object();
             }
             strayed_ = stray ? strayed_ + kSecond : 0;
             if (strayed_ > kLongestStray) Fail("an enemy has left its ambush", *stray);

@@ -1,5 +1,7 @@
 #include "enemies/common/Ambush.h"
 
+#include <algorithm>
+
 #include "engine/animation/AnimationMachine.h"
 #include "engine/scene/Description.h"
 #include "hero/HeroController.h"
@@ -10,15 +12,23 @@ void Ambush::Describe(Description& type) {
     type.Needs<AnimationMachine>();
     type.Required("Hero", &Ambush::Hero);
     type.Required("NumberOfEnemies", &Ambush::NumberOfEnemies);
+    type.Required("Left", &Ambush::Left);
+    type.Required("Right", &Ambush::Right);
     type.Operation("CAM_SHAKE", &Ambush::CAM_SHAKE);
 }
 
 void Ambush::Close() { Get<AnimationMachine>()->SetEnabled(true); }
 
 void Ambush::ENEMY_DEAD() {
-    if (--NumberOfEnemies <= 0) Get<AnimationMachine>()->SetTrigger("Destr");
+    --NumberOfEnemies;
+    if (NumberOfEnemies <= 0) Get<AnimationMachine>()->SetTrigger("Destr");
 }
 
 void Ambush::CAM_SHAKE() { Hero->CAMSHAKE(0.3f, 0.7f); }
+
+float Ambush::Confine(float x) const {
+    if (NumberOfEnemies <= 0) return x;
+    return std::clamp(x, Left->position().x, Right->position().x);
+}
 
 }  // namespace ember

@@ -15,10 +15,15 @@ public:
     void Close();
     void ENEMY_DEAD();
     void CAM_SHAKE();
+    /// An x of one of its enemies, brought between the gates while they stand. What walks runs into them; what flies
+    /// is held by this.
+    float Confine(float x) const;
 
     Ref<HeroController> Hero;
     /// Those that have yet to die.
     int NumberOfEnemies = 0;
+    Ref<Object> Left;
+    Ref<Object> Right;
 };
 
 }  // namespace ember

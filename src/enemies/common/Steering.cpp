@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "enemies/common/Ambush.h"
 #include "enemies/common/EnemyController.h"
 #include "enemies/common/EnemyStats.h"
 #include "engine/animation/AnimationMachine.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr float kWindSpeed = 3, kWindOvershoot = 1.5f;
 
 }  // namespace
+
+Vec3 WithinAmbush(const EnemyController& enemy, Vec3 place) {
+    if (const Ambush* walls = enemy.ES->CurrentAmbush) place.x = walls->Confine(place.x);
+    return place;
+}
 
 void Steering::Start(const EnemyController& enemy) {
     position_ = enemy.position();
@@ -65,7 +71,7 @@ void Steering::Slide(EnemyController& enemy, Vec3 velocity) {
 }
 
 void Steering::Place(EnemyController& enemy, Vec3 place) {
-    position_ = Flat(place);
+    position_ = WithinAmbush(enemy, Flat(place));
     enemy.object().SetPosition(position_);
 }
 

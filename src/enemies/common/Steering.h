@@ -8,6 +8,10 @@ namespace ember {
 
 class EnemyController;
 
+/// `place`, brought between the gates of the enemy's ambush while they stand. Nothing stops what flies, so whatever
+/// places a flyer passes through this.
+Vec3 WithinAmbush(const EnemyController& enemy, Vec3 place);
+
 /// Flight: an unseen point that flies along its heading and turns toward a goal, and on which the enemy is placed. The
 /// heading is a full rotation, so it comes about through the depth of the screen. Frost slows every pace.
 class Steering {
@@ -35,7 +39,7 @@ public:
     void Home(EnemyController& enemy, float haste, Vec2 offset);
     /// Moves the enemy whatever the heading, and takes the point along.
     void Slide(EnemyController& enemy, Vec3 velocity);
-    /// Puts both the enemy and the point somewhere.
+    /// Puts both the enemy and the point somewhere, `WithinAmbush`.
     void Place(EnemyController& enemy, Vec3 place);
 
     /// The fraction of the way to its goal by which the heading turns in a second.

@@ -29,7 +29,10 @@ void GhostCont::Describe(Description& type) {
 // The steering stays where the strike began, so a strike that is cut short ends there too.
 void GhostCont::OnStep() {
     FlyingEnemy::OnStep();
-    if (rushing_) object().Move((diving_ ? -object().up() : object().right()) * Stride(Attack_2_MoveSpeed));
+    if (rushing_) {
+        const Vec3 shift = (diving_ ? -object().up() : object().right()) * Stride(Attack_2_MoveSpeed);
+        object().SetPosition(WithinAmbush(*this, position() + shift));
+    }
 }
 
 void GhostCont::ATTACK_ACTION(int Number) {
@@ -58,7 +61,7 @@ void GhostCont::DropAttack() {
 }
 
 void GhostCont::Blink(Vec3 place) {
-    object().SetPosition(Flat(place));
+    object().SetPosition(WithinAmbush(*this, Flat(place)));
     rot();
 }
 
