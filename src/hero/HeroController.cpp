@@ -50,14 +50,10 @@ void HeroController::Describe(Description& type) {
     type.Required("blink", &Hero::blink);
     type.Required("DashEffectExpSpawn", &Hero::DashEffectExpSpawn);
     type.Required("DashForce", &Hero::DashForce);
-    type.Field("isHeroControl", &Hero::isHeroControl);
-    type.Field("camFollowOnHero", &Hero::camFollowOnHero);
-    type.Field("camFollowSpeed", &Hero::camFollowSpeed);
-    type.Field("speed", &Hero::speed);
-    type.Field("jumpForce", &Hero::jumpForce);
-    type.Field("MaxHealNumber", &Hero::MaxHealNumber);
-    type.Field("MaxHealNumberEasy", &Hero::MaxHealNumberEasy);
-    type.Field("staggerCooldownDuration", &Hero::staggerCooldownDuration);
+    type.Fields("isHeroControl", &Hero::isHeroControl, "camFollowOnHero", &Hero::camFollowOnHero, "camFollowSpeed",
+                &Hero::camFollowSpeed, "speed", &Hero::speed, "jumpForce", &Hero::jumpForce, "MaxHealNumber",
+                &Hero::MaxHealNumber, "MaxHealNumberEasy", &Hero::MaxHealNumberEasy, "staggerCooldownDuration",
+                &Hero::staggerCooldownDuration);
     DescribeEffects(type);
     DescribeSpells(type);
     DescribeOperations(type);
@@ -101,27 +97,15 @@ void HeroController::DescribeEffects(Description& type) {
 
 void HeroController::DescribeOperations(Description& type) {
     using Hero = HeroController;
-    type.Operation("RightMove", &Hero::RightMove);
-    type.Operation("RightMoveOff", &Hero::RightMoveOff);
-    type.Operation("LeftMove", &Hero::LeftMove);
-    type.Operation("LeftMoveOff", &Hero::LeftMoveOff);
-    type.Operation("JUMP_ON", &Hero::JUMP_ON);
-    type.Operation("JUMPCD", &Hero::JUMPCD);
-    type.Operation("JUMP_OFF", &Hero::JUMP_OFF);
-    type.Operation("DASH_ACTION", &Hero::DASH_ACTION);
-    type.Operation("PLATFORM_DOWN", &Hero::PLATFORM_DOWN);
-    type.Operation("ATTACK_ACTION", &Hero::ATTACK_ACTION);
-    type.Operation("ATTACK_LIGHTNING_OFF", &Hero::ATTACK_LIGHTNING_OFF);
-    type.Operation("SKILL_USE", &Hero::SKILL_USE);
-    type.Operation("ACTION_EVENT", &Hero::ACTION_EVENT);
-    type.Operation("ACTION_END", &Hero::ACTION_END);
-    type.Operation("JUMP_TO_FLY", &Hero::JUMP_TO_FLY);
-    type.Operation("STAGGER_END", &Hero::STAGGER_END);
-    type.Operation("STAGGER_END_BUG", &Hero::STAGGER_END_BUG);
-    type.Operation("ON_GROUND_TRIGGER_ON", &Hero::ON_GROUND_TRIGGER_ON);
-    type.Operation("ON_GROUND_TRIGGER_OFF", &Hero::ON_GROUND_TRIGGER_OFF);
-    type.Operation("STEP_SOUND", &Hero::STEP_SOUND);
-    type.Operation("SoundPlay", &Hero::SoundPlay);
+    type.Operations("RightMove", &Hero::RightMove, "RightMoveOff", &Hero::RightMoveOff, "LeftMove", &Hero::LeftMove,
+                    "LeftMoveOff", &Hero::LeftMoveOff, "JUMP_ON", &Hero::JUMP_ON, "JUMPCD", &Hero::JUMPCD, "JUMP_OFF",
+                    &Hero::JUMP_OFF, "DASH_ACTION", &Hero::DASH_ACTION, "PLATFORM_DOWN", &Hero::PLATFORM_DOWN,
+                    "ATTACK_ACTION", &Hero::ATTACK_ACTION, "ATTACK_LIGHTNING_OFF", &Hero::ATTACK_LIGHTNING_OFF,
+                    "SKILL_USE", &Hero::SKILL_USE, "ACTION_EVENT", &Hero::ACTION_EVENT, "ACTION_END", &Hero::ACTION_END,
+                    "JUMP_TO_FLY", &Hero::JUMP_TO_FLY, "STAGGER_END", &Hero::STAGGER_END, "STAGGER_END_BUG",
+                    &Hero::STAGGER_END_BUG, "ON_GROUND_TRIGGER_ON", &Hero::ON_GROUND_TRIGGER_ON,
+                    "ON_GROUND_TRIGGER_OFF", &Hero::ON_GROUND_TRIGGER_OFF, "STEP_SOUND", &Hero::STEP_SOUND, "SoundPlay",
+                    &Hero::SoundPlay);
 }
 
 void HeroController::OnLoad(Reader& reader) {

@@ -35,10 +35,8 @@ void HeroShadowClone::Describe(Description& type) {
     type.Required("LightningBig", &Clone::LightningBig);
     type.Required("LifetimeDuration", &Clone::LifetimeDuration);
     type.Field("EnemyClone", &Clone::EnemyClone);
-    type.Operation("ATTACK", &Clone::ATTACK);
-    type.Operation("ATTACK_NUMBER_SWITCH", &Clone::ATTACK_NUMBER_SWITCH);
-    type.Operation("ROTATE_TO_HERO", &Clone::ROTATE_TO_HERO);
-    type.Operation("SoundPlay", &Clone::SoundPlay);
+    type.Operations("ATTACK", &Clone::ATTACK, "ATTACK_NUMBER_SWITCH", &Clone::ATTACK_NUMBER_SWITCH, "ROTATE_TO_HERO",
+                    &Clone::ROTATE_TO_HERO, "SoundPlay", &Clone::SoundPlay);
 }
 
 void HeroShadowClone::OnStart() {

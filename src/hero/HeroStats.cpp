@@ -58,15 +58,12 @@ void HeroStats::Describe(Description& type) {
     type.Required("EnemyWindScale", &HeroStats::EnemyWindScale);
     type.Required("DashManaReq", &HeroStats::DashManaReq);
     type.Required("HealManaReq", &HeroStats::HealManaReq);
-    type.Field("FireballManaReq", &HeroStats::FireballManaReq);
-    type.Field("IceSpikeManaReq", &HeroStats::IceSpikeManaReq);
-    type.Field("LightningManaReq", &HeroStats::LightningManaReq);
-    type.Field("TornadoManaReq", &HeroStats::TornadoManaReq);
-    type.Field("manaRegeneration", &HeroStats::manaRegeneration);
-    type.Field("manaRegenDelay", &HeroStats::manaRegenDelay);
-    type.Field("HealthUpgradeMultiplier", &HeroStats::HealthUpgradeMultiplier);
-    type.Field("ManaUpgradeMultiplier", &HeroStats::ManaUpgradeMultiplier);
-    type.Field("SpellDamageUpgradeMultiplier", &HeroStats::SpellDamageUpgradeMultiplier);
+    type.Fields("FireballManaReq", &HeroStats::FireballManaReq, "IceSpikeManaReq", &HeroStats::IceSpikeManaReq,
+                "LightningManaReq", &HeroStats::LightningManaReq, "TornadoManaReq", &HeroStats::TornadoManaReq,
+                "manaRegeneration", &HeroStats::manaRegeneration, "manaRegenDelay", &HeroStats::manaRegenDelay,
+                "HealthUpgradeMultiplier", &HeroStats::HealthUpgradeMultiplier, "ManaUpgradeMultiplier",
+                &HeroStats::ManaUpgradeMultiplier, "SpellDamageUpgradeMultiplier",
+                &HeroStats::SpellDamageUpgradeMultiplier);
 }
 
 void HeroStats::OnLoad(Reader& reader) {

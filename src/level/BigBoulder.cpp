@@ -20,8 +20,7 @@ void Quake(HeroController& hero) { hero.CAMSHAKE(0.75f, 0.75f); }
 
 void BigBoulder::Describe(Description& type) {
     type.Required("Hero", &BigBoulder::Hero);
-    type.Field("Speed", &BigBoulder::Speed);
-    type.Field("Move", &BigBoulder::Move);
+    type.Fields("Speed", &BigBoulder::Speed, "Move", &BigBoulder::Move);
     type.Required("FinishDust", &BigBoulder::FinishDust);
     type.Required("BigBoulderSprite", &BigBoulder::BigBoulderSprite);
     type.Required("Hitbox", &BigBoulder::Hitbox);

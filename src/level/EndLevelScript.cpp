@@ -17,9 +17,8 @@ void EndLevelScript::Describe(Description& type) {
     type.Required("ChestNumberText", &EndLevelScript::ChestNumberText);
     type.Required("ChestNumberTextEndLevel", &EndLevelScript::ChestNumberTextEndLevel);
     type.Required("ChestIconEndLevel", &EndLevelScript::ChestIconEndLevel);
-    type.Field("Chests", &EndLevelScript::Chests);
-    type.Field("Boss", &EndLevelScript::Boss);
-    type.Field("LastBoss", &EndLevelScript::LastBoss);
+    type.Fields("Chests", &EndLevelScript::Chests, "Boss", &EndLevelScript::Boss, "LastBoss",
+                &EndLevelScript::LastBoss);
     type.Operation("END_LEVEL", &EndLevelScript::END_LEVEL);
 }
 

@@ -18,11 +18,9 @@ void MissileSpawn::Describe(Description& type) {
     type.Field("VolcanoMissileVelocityXMax", &MissileSpawn::volcanoVelocityX, &Range::max);
     type.Field("VolcanoMissileVelocityYMin", &MissileSpawn::volcanoVelocityY, &Range::min);
     type.Field("VolcanoMissileVelocityYMax", &MissileSpawn::volcanoVelocityY, &Range::max);
-    type.Field("rotateRight", &MissileSpawn::rotateRight);
-    type.Field("AngularVolcano", &MissileSpawn::AngularVolcano);
-    type.Operation("SpawnMissile", &MissileSpawn::SpawnMissile);
-    type.Operation("Spawn_2_Missiles", &MissileSpawn::Spawn_2_Missiles);
-    type.Operation("SpawnVolcanoMissile", &MissileSpawn::SpawnVolcanoMissile);
+    type.Fields("rotateRight", &MissileSpawn::rotateRight, "AngularVolcano", &MissileSpawn::AngularVolcano);
+    type.Operations("SpawnMissile", &MissileSpawn::SpawnMissile, "Spawn_2_Missiles", &MissileSpawn::Spawn_2_Missiles,
+                    "SpawnVolcanoMissile", &MissileSpawn::SpawnVolcanoMissile);
 }
 
 void MissileSpawn::SpawnMissile() { Fire(first); }

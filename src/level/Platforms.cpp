@@ -21,8 +21,7 @@ void MovePlatform::Describe(Description& type) {
     type.Field("Speed", &MovePlatform::Speed);
     type.Required("StartPoint", &MovePlatform::StartPoint);
     type.Required("EndPoint", &MovePlatform::EndPoint);
-    type.Field("Truck", &MovePlatform::Truck);
-    type.Field("FlowPlatform", &MovePlatform::FlowPlatform);
+    type.Fields("Truck", &MovePlatform::Truck, "FlowPlatform", &MovePlatform::FlowPlatform);
     type.Operation("PARENT_TO_PLATFORM", &MovePlatform::PARENT_TO_PLATFORM);
 }
 

@@ -35,9 +35,8 @@ void StoneBoulderSpawn::Describe(Description& type) {
     HeroZone::Describe(type);
     type.Required("Hero", &StoneBoulderSpawn::Hero);
     type.Required("StoneBoulderPrefab", &StoneBoulderSpawn::StoneBoulderPrefab);
-    type.Field("VelocityX", &StoneBoulderSpawn::VelocityX);
-    type.Field("VelocityY", &StoneBoulderSpawn::VelocityY);
-    type.Field("AngularVelocity", &StoneBoulderSpawn::AngularVelocity);
+    type.Fields("VelocityX", &StoneBoulderSpawn::VelocityX, "VelocityY", &StoneBoulderSpawn::VelocityY,
+                "AngularVelocity", &StoneBoulderSpawn::AngularVelocity);
     type.Required("SpawnTime", &StoneBoulderSpawn::SpawnTime);
     type.Field("Timer", &StoneBoulderSpawn::Timer);
 }

@@ -26,9 +26,8 @@ void GraphicSwitch::Describe(Description& type) {
     HeroZone::Describe(type);
     type.Required("CurrentGraphic", &GraphicSwitch::CurrentGraphic);
     type.Required("NextGraphic", &GraphicSwitch::NextGraphic);
-    type.Field("NextSkybox", &GraphicSwitch::NextSkybox);
-    type.Field("BackgroundOn", &GraphicSwitch::BackgroundOn);
-    type.Field("BackgroundOff", &GraphicSwitch::BackgroundOff);
+    type.Fields("NextSkybox", &GraphicSwitch::NextSkybox, "BackgroundOn", &GraphicSwitch::BackgroundOn, "BackgroundOff",
+                &GraphicSwitch::BackgroundOff);
 }
 
 void GraphicSwitch::OnHeroEnter(Object&) {

@@ -17,8 +17,7 @@ void AdditionalSpellScript::Describe(Description& type) {
     type.Required("EquipButton", &AdditionalSpellScript::EquipButton);
     type.Required("AddSpellCooldown", &AdditionalSpellScript::AddSpellCooldown);
     type.Required("AddSpellManaReq", &AdditionalSpellScript::AddSpellManaReq);
-    type.Operation("BUY_ADD_SPELL", &ShopItem::Buy);
-    type.Operation("EQUIP_ADD_SPELL", &AdditionalSpellScript::EQUIP_ADD_SPELL);
+    type.Operations("BUY_ADD_SPELL", &ShopItem::Buy, "EQUIP_ADD_SPELL", &AdditionalSpellScript::EQUIP_ADD_SPELL);
 }
 
 void AdditionalSpellScript::Focus() {

@@ -15,9 +15,7 @@ void LevelButtonScript::Describe(Description& type) {
     type.Required("LevelName", &Self::LevelName);
     type.Required("LevelCompleteIcon", &Self::LevelCompleteIcon);
     type.Required("AllChestsIcon", &Self::AllChestsIcon);
-    type.Field("DefaultColor", &Self::DefaultColor);
-    type.Field("CloseLevel", &Self::CloseLevel);
-    type.Field("BossLevel", &Self::BossLevel);
+    type.Fields("DefaultColor", &Self::DefaultColor, "CloseLevel", &Self::CloseLevel, "BossLevel", &Self::BossLevel);
     type.Numbered("LevelNameToOpen_", &Self::LevelNameToOpen, false);
     type.Field("onUpNext", &Self::onUpNext);
 }

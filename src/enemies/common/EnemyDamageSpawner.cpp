@@ -10,11 +10,9 @@ void EnemyDamageSpawner::Describe(Description& type) {
     type.Required("missile", &EnemyDamageSpawner::missile);
     type.Required("speed", &EnemyDamageSpawner::speed);
     type.Required("SpawnCycle", &EnemyDamageSpawner::SpawnCycle);
-    type.Field("startSpawn", &EnemyDamageSpawner::startSpawn);
-    type.Field("rightDestr", &EnemyDamageSpawner::rightDestr);
-    type.Field("SpawnToUp", &EnemyDamageSpawner::SpawnToUp);
-    type.Field("ScaleSpawn", &EnemyDamageSpawner::ScaleSpawn);
-    type.Field("ScalePlus", &EnemyDamageSpawner::ScalePlus);
+    type.Fields("startSpawn", &EnemyDamageSpawner::startSpawn, "rightDestr", &EnemyDamageSpawner::rightDestr,
+                "SpawnToUp", &EnemyDamageSpawner::SpawnToUp, "ScaleSpawn", &EnemyDamageSpawner::ScaleSpawn, "ScalePlus",
+                &EnemyDamageSpawner::ScalePlus);
 }
 
 void EnemyDamageSpawner::OnStart() {

@@ -57,11 +57,9 @@ void EnemyStats::Describe(Description& type) {
     type.Field("CooldownMultiplierOnEasy", &EnemyStats::CooldownMultiplierOnEasy);
     type.Required("DamagePosition", &EnemyStats::DamagePosition);
     type.Required("HealthBarPosition", &EnemyStats::HealthBarPosition);
-    type.Field("HealthBar", &EnemyStats::HealthBar);
-    type.Field("HealthBarBack", &EnemyStats::HealthBarBack);
-    type.Field("healthText", &EnemyStats::healthText);
-    type.Field("CommonHealthBar", &EnemyStats::CommonHealthBar);
-    type.Field("DontDebuff", &EnemyStats::DontDebuff);
+    type.Fields("HealthBar", &EnemyStats::HealthBar, "HealthBarBack", &EnemyStats::HealthBarBack, "healthText",
+                &EnemyStats::healthText, "CommonHealthBar", &EnemyStats::CommonHealthBar, "DontDebuff",
+                &EnemyStats::DontDebuff);
     type.Field("FreezingScaleMax", &EnemyStats::ice, &BuildUp::max);
     type.Field("ShockScaleMax", &EnemyStats::lightning, &BuildUp::max);
     type.Field("WindinessScaleMax", &EnemyStats::wind, &BuildUp::max);

@@ -45,9 +45,8 @@ void IceMonsterCont::Describe(Description& type) {
     type.Required("RightUltPoint", &Monster::RightUltPoint);
     type.Required("UltWindPrefab", &Monster::UltWindPrefab);
     type.Required("StoneBoulderPrefab", &Monster::StoneBoulderPrefab);
-    type.Operation("STEP_SOUND", &Monster::STEP_SOUND);
-    type.Operation("HAND_SPRITES", &Monster::HAND_SPRITES);
-    type.Operation("HAND_SPRITES_ENEMY_AMBUSH", &Monster::HAND_SPRITES_ENEMY_AMBUSH);
+    type.Operations("STEP_SOUND", &Monster::STEP_SOUND, "HAND_SPRITES", &Monster::HAND_SPRITES,
+                    "HAND_SPRITES_ENEMY_AMBUSH", &Monster::HAND_SPRITES_ENEMY_AMBUSH);
 }
 
 void IceMonsterCont::OnLoad(Reader& reader) {

@@ -53,8 +53,8 @@ void MechoGoblinCont::Describe(Description& type) {
     type.Required("BulletDown", &MechoGoblinCont::BulletDown);
     type.Field("UnParentObjects", &MechoGoblinCont::UnParentObjects);
     type.Required("CrashRange", &MechoGoblinCont::CrashRange);
-    type.Operation("TO_STAGE_2_END", &MechoGoblinCont::TO_STAGE_2_END);
-    type.Operation("CLEAR_OF_WALLS", &MechoGoblinCont::CLEAR_OF_WALLS);
+    type.Operations("TO_STAGE_2_END", &MechoGoblinCont::TO_STAGE_2_END, "CLEAR_OF_WALLS",
+                    &MechoGoblinCont::CLEAR_OF_WALLS);
 }
 
 void MechoGoblinCont::OnLoad(Reader& reader) {

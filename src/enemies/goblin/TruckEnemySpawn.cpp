@@ -9,8 +9,7 @@ namespace ember {
 void TruckEnemySpawn::Describe(Description& type) {
     type.Required("Truck", &TruckEnemySpawn::Truck);
     type.Required("Enemy_1", &TruckEnemySpawn::Enemy_1);
-    type.Field("NextTruckEnemySpawn", &TruckEnemySpawn::NextTruckEnemySpawn);
-    type.Field("ItsTruck", &TruckEnemySpawn::ItsTruck);
+    type.Fields("NextTruckEnemySpawn", &TruckEnemySpawn::NextTruckEnemySpawn, "ItsTruck", &TruckEnemySpawn::ItsTruck);
 }
 
 void TruckEnemySpawn::OnFrame() {

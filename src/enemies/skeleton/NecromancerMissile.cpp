@@ -11,8 +11,7 @@ void NecromancerMissile::Describe(Description& type) {
     type.Required("moveObject", &NecromancerMissile::moveObject);
     type.Required("speed", &NecromancerMissile::speed);
     type.Required("speedRot", &NecromancerMissile::speedRot);
-    type.Field("startRotateHero", &NecromancerMissile::startRotateHero);
-    type.Field("NotRotate", &NecromancerMissile::NotRotate);
+    type.Fields("startRotateHero", &NecromancerMissile::startRotateHero, "NotRotate", &NecromancerMissile::NotRotate);
 }
 
 void NecromancerMissile::OnStart() {

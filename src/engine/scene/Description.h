@@ -67,6 +67,12 @@ public:
     void Field(std::string_view name, T C::*member, Inner... inner) {
         Add(name, false, [=](Component& c) { return &((static_cast<C&>(c).*member).*....*inner); });
     }
+    /// Several fields that content may set, each a name and then its member, so a long list packs into few lines.
+    template <class C, class T, class... Rest>
+    requires(sizeof...(Rest) % 2 == 0) void Fields(std::string_view name, T C::*member, Rest... rest) {
+        Field(name, member);
+        if constexpr (sizeof...(Rest) > 0) Fields(rest...);
+    }
     /// A field that content must set.
     template <class C, class T, class... Inner>
     void Required(std::string_view name, T C::*member, Inner... inner) {
@@ -105,6 +111,12 @@ public:
         type_.operations.push_back(
             {name, [](Reader& reader, const Node& node, Argument& argument) { Read(reader, node, Slot<T>(argument)); },
              [=](Linkable& c, const Argument& argument) { (static_cast<C&>(c).*function)(Slot<T>(argument)); }});
+    }
+    /// Several operations in their order, each a name and then its function, so a long list packs into few lines.
+    template <class Function, class... Rest>
+    requires(sizeof...(Rest) % 2 == 0) void Operations(std::string_view name, Function function, Rest... rest) {
+        Operation(name, function);
+        if constexpr (sizeof...(Rest) > 0) Operations(rest...);
     }
 
     /// Makes it an error for the object to lack a `T`.
