@@ -36,20 +36,12 @@ void HeroController::Describe(Description& type) {
     type.Links(&Hero::RB);
     type.Links(&Hero::Anim);
     type.Links(&Hero::HS);
-    type.Required("canvasObject", &Hero::CANV);
-    type.Required("camParent", &Hero::camParent);
-    type.Required("camAnimator", &Hero::camAnimator);
-    type.Required("music", &Hero::music);
-    type.Required("camFollowObject", &Hero::camFollowObject);
-    type.Required("centerHero", &Hero::centerHero);
-    type.Required("OnGroundTrigger", &Hero::OnGroundTrigger);
-    type.Required("DamageTakenObj", &Hero::DamageTakenObj);
-    type.Required("HeroShadow", &Hero::HeroShadow);
-    type.Required("MagicShield", &Hero::MagicShield);
-    type.Required("ElementalDash", &Hero::ElementalDash);
-    type.Required("blink", &Hero::blink);
-    type.Required("DashEffectExpSpawn", &Hero::DashEffectExpSpawn);
-    type.Required("DashForce", &Hero::DashForce);
+    type.RequiredFields("canvasObject", &Hero::CANV, "camParent", &Hero::camParent, "camAnimator", &Hero::camAnimator,
+                        "music", &Hero::music, "camFollowObject", &Hero::camFollowObject, "centerHero",
+                        &Hero::centerHero, "OnGroundTrigger", &Hero::OnGroundTrigger, "DamageTakenObj",
+                        &Hero::DamageTakenObj, "HeroShadow", &Hero::HeroShadow, "MagicShield", &Hero::MagicShield,
+                        "ElementalDash", &Hero::ElementalDash, "blink", &Hero::blink, "DashEffectExpSpawn",
+                        &Hero::DashEffectExpSpawn, "DashForce", &Hero::DashForce);
     type.Fields("isHeroControl", &Hero::isHeroControl, "camFollowOnHero", &Hero::camFollowOnHero, "camFollowSpeed",
                 &Hero::camFollowSpeed, "speed", &Hero::speed, "jumpForce", &Hero::jumpForce, "MaxHealNumber",
                 &Hero::MaxHealNumber, "MaxHealNumberEasy", &Hero::MaxHealNumberEasy, "staggerCooldownDuration",
@@ -61,36 +53,20 @@ void HeroController::Describe(Description& type) {
 
 void HeroController::DescribeEffects(Description& type) {
     using Hero = HeroController;
-    type.Required("DashEffectExp", &Hero::DashEffectExp);
-    type.Required("GroundingDust", &Hero::GroundingDust);
-    type.Required("SneakLockDust", &Hero::SneakLockDust);
-    type.Required("DeadDust", &Hero::DeadDust);
-    type.Required("StaggerEffect", &Hero::StaggerEffect);
-    type.Required("MagicShieldDamageEffect", &Hero::MagicShieldDamageEffect);
-    type.Required("MagicShieldDestrEffect", &Hero::MagicShieldDestrEffect);
-    type.Required("ReflectiveShieldParry", &Hero::ReflectiveShieldParry);
-    type.Required("BurningDamageEffect", &Hero::BurningDamageEffect);
-    type.Required("EnemyFreezingEffect", &Hero::EnemyFreezingEffect);
-    type.Required("EnemyShockEffect", &Hero::EnemyShockEffect);
-    type.Required("EnemyWindinessEffect", &Hero::EnemyWindinessEffect);
-    type.Required("EnemyHealEffect", &Hero::EnemyHealEffect);
-    type.Required("GoldLittle", &Hero::GoldLittle);
-    type.Required("GoldMedium", &Hero::GoldMedium);
-    type.Required("GoldBig", &Hero::GoldBig);
-    type.Required("GoldGetEffect", &Hero::GoldGetEffect);
-    type.Required("DmgText", &Hero::DmgText);
-    type.Required("GoldText", &Hero::GoldText);
-    type.Required("EmptyObject", &Hero::EmptyObject);
-    type.Required("JumpSound", &Hero::JumpSound);
-    type.Required("DashSound", &Hero::DashSound);
-    type.Required("GroundingSound", &Hero::GroundingSound);
-    type.Required("GroundingSneakLockSound", &Hero::GroundingSneakLockSound);
-    type.Required("GoldGetSound", &Hero::GoldGetSound);
-    type.Required("GameOverSound", &Hero::GameOverSound);
-    type.Required("SecretWallOpen", &Hero::SecretWallOpen);
-    type.Required("MagicShieldBlockSound", &Hero::MagicShieldBlockSound);
-    type.Required("MagicWhoosh", &Hero::MagicWhoosh);
-    type.Required("DeadDustSound", &Hero::DeadDustSound);
+    type.RequiredFields(
+        "DashEffectExp", &Hero::DashEffectExp, "GroundingDust", &Hero::GroundingDust, "SneakLockDust",
+        &Hero::SneakLockDust, "DeadDust", &Hero::DeadDust, "StaggerEffect", &Hero::StaggerEffect,
+        "MagicShieldDamageEffect", &Hero::MagicShieldDamageEffect, "MagicShieldDestrEffect",
+        &Hero::MagicShieldDestrEffect, "ReflectiveShieldParry", &Hero::ReflectiveShieldParry, "BurningDamageEffect",
+        &Hero::BurningDamageEffect, "EnemyFreezingEffect", &Hero::EnemyFreezingEffect, "EnemyShockEffect",
+        &Hero::EnemyShockEffect, "EnemyWindinessEffect", &Hero::EnemyWindinessEffect, "EnemyHealEffect",
+        &Hero::EnemyHealEffect, "GoldLittle", &Hero::GoldLittle, "GoldMedium", &Hero::GoldMedium, "GoldBig",
+        &Hero::GoldBig, "GoldGetEffect", &Hero::GoldGetEffect, "DmgText", &Hero::DmgText, "GoldText", &Hero::GoldText,
+        "EmptyObject", &Hero::EmptyObject, "JumpSound", &Hero::JumpSound, "DashSound", &Hero::DashSound,
+        "GroundingSound", &Hero::GroundingSound, "GroundingSneakLockSound", &Hero::GroundingSneakLockSound,
+        "GoldGetSound", &Hero::GoldGetSound, "GameOverSound", &Hero::GameOverSound, "SecretWallOpen",
+        &Hero::SecretWallOpen, "MagicShieldBlockSound", &Hero::MagicShieldBlockSound, "MagicWhoosh", &Hero::MagicWhoosh,
+        "DeadDustSound", &Hero::DeadDustSound);
     type.Numbered("StepSound_", &Hero::StepSound);
     type.Numbered("StaggerSound_", &Hero::StaggerSound);
 }

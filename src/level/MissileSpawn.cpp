@@ -7,9 +7,8 @@
 namespace ember {
 
 void MissileSpawn::Describe(Description& type) {
-    type.Required("Hero", &MissileSpawn::Hero);
-    type.Required("Missile", &MissileSpawn::Missile);
-    type.Required("MissileSpawnEffect", &MissileSpawn::MissileSpawnEffect);
+    type.RequiredFields("Hero", &MissileSpawn::Hero, "Missile", &MissileSpawn::Missile, "MissileSpawnEffect",
+                        &MissileSpawn::MissileSpawnEffect);
     type.Required("MissileSpawnPos", &MissileSpawn::first, &Muzzle::missile);
     type.Required("MissileSpawnEffectPos", &MissileSpawn::first, &Muzzle::effect);
     type.Field("MissileSpawnPos_2", &MissileSpawn::second, &Muzzle::missile);

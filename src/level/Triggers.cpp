@@ -24,8 +24,7 @@ void SecretWallScript::OnHeroEnter(Object& hero) {
 
 void GraphicSwitch::Describe(Description& type) {
     HeroZone::Describe(type);
-    type.Required("CurrentGraphic", &GraphicSwitch::CurrentGraphic);
-    type.Required("NextGraphic", &GraphicSwitch::NextGraphic);
+    type.RequiredFields("CurrentGraphic", &GraphicSwitch::CurrentGraphic, "NextGraphic", &GraphicSwitch::NextGraphic);
     type.Fields("NextSkybox", &GraphicSwitch::NextSkybox, "BackgroundOn", &GraphicSwitch::BackgroundOn, "BackgroundOff",
                 &GraphicSwitch::BackgroundOff);
 }

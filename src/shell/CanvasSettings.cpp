@@ -38,12 +38,9 @@ void Arrange(const std::vector<Ref<Object>>& controls, const Store& store, const
 
 void CanvasScript::DescribeSettings(Description& type) {
     using Self = CanvasScript;
-    type.Required("SettingsObj", &Self::SettingsObj);
-    type.Required("SoundSlider", &Self::SoundSlider);
-    type.Required("MusicSlider", &Self::MusicSlider);
-    type.Required("LargeButtonsToggle", &Self::LargeButtonsToggle);
-    type.Required("StandardText", &Self::StandardText);
-    type.Required("EasyText", &Self::EasyText);
+    type.RequiredFields("SettingsObj", &Self::SettingsObj, "SoundSlider", &Self::SoundSlider, "MusicSlider",
+                        &Self::MusicSlider, "LargeButtonsToggle", &Self::LargeButtonsToggle, "StandardText",
+                        &Self::StandardText, "EasyText", &Self::EasyText);
     type.Fields("DifficultyLevelChooseStartObj", &Self::DifficultyLevelChooseStartObj, "StandartDifficultyButton",
                 &Self::StandartDifficultyButton, "HeroControlButtons", &Self::HeroControlButtons, "HeroControlRaycast",
                 &Self::HeroControlRaycast);

@@ -26,8 +26,7 @@ constexpr float kReplayCredit = 0.25f;
 void BossEnemy::Describe(Description& type) {
     EnemyController::Describe(type);
     type.Fields("SoftPhaseCooldownMinus", &BossEnemy::SoftPhaseCooldownMinus, "Height", &BossEnemy::Height);
-    type.Required("EndLevel", &BossEnemy::EndLevel);
-    type.Required("Victory", &BossEnemy::Victory);
+    type.RequiredFields("EndLevel", &BossEnemy::EndLevel, "Victory", &BossEnemy::Victory);
     type.Operations("CAM_ON_BOSS", &BossEnemy::CAM_ON_BOSS, "CAM_ON_HERO", &BossEnemy::CAM_ON_HERO, "POS_Y_0",
                     &BossEnemy::POS_Y_0, "DEAD_CAM_SHAKE", &BossEnemy::DEAD_CAM_SHAKE, "MONEY_SPAWN",
                     &BossEnemy::MONEY_SPAWN, "VICTORY", &BossEnemy::VICTORY, "END_LEVEL", &BossEnemy::END_LEVEL);

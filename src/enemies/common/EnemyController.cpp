@@ -25,9 +25,8 @@ void EnemyController::Describe(Description& type) {
     type.Needs<SoundSource>();
     type.Required("speed", &EnemyController::speed);
     type.Field("RunStopRange", &EnemyController::RunStopRange);
-    type.Required("cooldownDurationMin", &EnemyController::cooldownDurationMin);
-    type.Required("cooldownDurationMax", &EnemyController::cooldownDurationMax);
-    type.Required("SpawnPos", &EnemyController::SpawnPos);
+    type.RequiredFields("cooldownDurationMin", &EnemyController::cooldownDurationMin, "cooldownDurationMax",
+                        &EnemyController::cooldownDurationMax, "SpawnPos", &EnemyController::SpawnPos);
     type.Field("OnGroundTrigger", &EnemyController::OnGroundTrigger);
     type.Operations("AGR", &EnemyController::AGR, "ATTACK_ACTION", &EnemyController::ATTACK_ACTION, "ATTACK_END",
                     &EnemyController::ATTACK_END, "SHOCK_END", &EnemyController::SHOCK_END, "STOP_VELOCITY",
@@ -38,9 +37,8 @@ void EnemyController::Describe(Description& type) {
 void EnemyController::DescribeWalking(Description& type) {
     type.Fields("MeleeAttackRange", &EnemyController::MeleeAttackRange, "MinAttackRange",
                 &EnemyController::MinAttackRange, "MaxAttackRange", &EnemyController::MaxAttackRange);
-    type.Required("OnGroundSmoke", &EnemyController::OnGroundSmoke);
-    type.Required("Shadow", &EnemyController::Shadow);
-    type.Required("StepSoundSource", &EnemyController::StepSoundSource);
+    type.RequiredFields("OnGroundSmoke", &EnemyController::OnGroundSmoke, "Shadow", &EnemyController::Shadow,
+                        "StepSoundSource", &EnemyController::StepSoundSource);
     type.Numbered("StepSound_", &EnemyController::StepSound);
     type.Operation("STEP_SOUND", &EnemyController::STEP_SOUND);
 }

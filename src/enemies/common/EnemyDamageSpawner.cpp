@@ -6,10 +6,8 @@
 namespace ember {
 
 void EnemyDamageSpawner::Describe(Description& type) {
-    type.Required("hero", &EnemyDamageSpawner::hero);
-    type.Required("missile", &EnemyDamageSpawner::missile);
-    type.Required("speed", &EnemyDamageSpawner::speed);
-    type.Required("SpawnCycle", &EnemyDamageSpawner::SpawnCycle);
+    type.RequiredFields("hero", &EnemyDamageSpawner::hero, "missile", &EnemyDamageSpawner::missile, "speed",
+                        &EnemyDamageSpawner::speed, "SpawnCycle", &EnemyDamageSpawner::SpawnCycle);
     type.Fields("startSpawn", &EnemyDamageSpawner::startSpawn, "rightDestr", &EnemyDamageSpawner::rightDestr,
                 "SpawnToUp", &EnemyDamageSpawner::SpawnToUp, "ScaleSpawn", &EnemyDamageSpawner::ScaleSpawn, "ScalePlus",
                 &EnemyDamageSpawner::ScalePlus);

@@ -51,12 +51,10 @@ void EnemyStats::BuildUp::Clear() {
 }
 
 void EnemyStats::Describe(Description& type) {
-    type.Required("hero", &EnemyStats::hero);
-    type.Required("health", &EnemyStats::health);
-    type.Required("maxHealth", &EnemyStats::maxHealth);
+    type.RequiredFields("hero", &EnemyStats::hero, "health", &EnemyStats::health, "maxHealth", &EnemyStats::maxHealth);
     type.Field("CooldownMultiplierOnEasy", &EnemyStats::CooldownMultiplierOnEasy);
-    type.Required("DamagePosition", &EnemyStats::DamagePosition);
-    type.Required("HealthBarPosition", &EnemyStats::HealthBarPosition);
+    type.RequiredFields("DamagePosition", &EnemyStats::DamagePosition, "HealthBarPosition",
+                        &EnemyStats::HealthBarPosition);
     type.Fields("HealthBar", &EnemyStats::HealthBar, "HealthBarBack", &EnemyStats::HealthBarBack, "healthText",
                 &EnemyStats::healthText, "CommonHealthBar", &EnemyStats::CommonHealthBar, "DontDebuff",
                 &EnemyStats::DontDebuff);

@@ -7,8 +7,7 @@
 namespace ember {
 
 void TruckEnemySpawn::Describe(Description& type) {
-    type.Required("Truck", &TruckEnemySpawn::Truck);
-    type.Required("Enemy_1", &TruckEnemySpawn::Enemy_1);
+    type.RequiredFields("Truck", &TruckEnemySpawn::Truck, "Enemy_1", &TruckEnemySpawn::Enemy_1);
     type.Fields("NextTruckEnemySpawn", &TruckEnemySpawn::NextTruckEnemySpawn, "ItsTruck", &TruckEnemySpawn::ItsTruck);
 }
 

@@ -8,9 +8,8 @@ namespace ember {
 
 void NecromancerMissile::Describe(Description& type) {
     type.Needs<EnemyHitbox>();
-    type.Required("moveObject", &NecromancerMissile::moveObject);
-    type.Required("speed", &NecromancerMissile::speed);
-    type.Required("speedRot", &NecromancerMissile::speedRot);
+    type.RequiredFields("moveObject", &NecromancerMissile::moveObject, "speed", &NecromancerMissile::speed, "speedRot",
+                        &NecromancerMissile::speedRot);
     type.Fields("startRotateHero", &NecromancerMissile::startRotateHero, "NotRotate", &NecromancerMissile::NotRotate);
 }
 
