@@ -25,8 +25,7 @@ constexpr float kBarSeenThrough = 0.4f;
 }  // namespace
 
 void CameraBoom::Describe(Description& type) {
-    type.Required("hero", &CameraBoom::hero);
-    type.Required("camera", &CameraBoom::camera);
+    type.RequiredFields("hero", &CameraBoom::hero, "camera", &CameraBoom::camera);
 }
 
 void CameraBoom::OnAnimate() {

@@ -36,28 +36,16 @@ void HeroController::Describe(Description& type) {
     type.Links(&Hero::RB);
     type.Links(&Hero::Anim);
     type.Links(&Hero::HS);
-    type.Required("canvasObject", &Hero::CANV);
-    type.Required("camParent", &Hero::camParent);
-    type.Required("camAnimator", &Hero::camAnimator);
-    type.Required("music", &Hero::music);
-    type.Required("camFollowObject", &Hero::camFollowObject);
-    type.Required("centerHero", &Hero::centerHero);
-    type.Required("OnGroundTrigger", &Hero::OnGroundTrigger);
-    type.Required("DamageTakenObj", &Hero::DamageTakenObj);
-    type.Required("HeroShadow", &Hero::HeroShadow);
-    type.Required("MagicShield", &Hero::MagicShield);
-    type.Required("ElementalDash", &Hero::ElementalDash);
-    type.Required("blink", &Hero::blink);
-    type.Required("DashEffectExpSpawn", &Hero::DashEffectExpSpawn);
-    type.Required("DashForce", &Hero::DashForce);
-    type.Field("isHeroControl", &Hero::isHeroControl);
-    type.Field("camFollowOnHero", &Hero::camFollowOnHero);
-    type.Field("camFollowSpeed", &Hero::camFollowSpeed);
-    type.Field("speed", &Hero::speed);
-    type.Field("jumpForce", &Hero::jumpForce);
-    type.Field("MaxHealNumber", &Hero::MaxHealNumber);
-    type.Field("MaxHealNumberEasy", &Hero::MaxHealNumberEasy);
-    type.Field("staggerCooldownDuration", &Hero::staggerCooldownDuration);
+    type.RequiredFields("canvasObject", &Hero::CANV, "camParent", &Hero::camParent, "camAnimator", &Hero::camAnimator,
+                        "music", &Hero::music, "camFollowObject", &Hero::camFollowObject, "centerHero",
+                        &Hero::centerHero, "OnGroundTrigger", &Hero::OnGroundTrigger, "DamageTakenObj",
+                        &Hero::DamageTakenObj, "HeroShadow", &Hero::HeroShadow, "MagicShield", &Hero::MagicShield,
+                        "ElementalDash", &Hero::ElementalDash, "blink", &Hero::blink, "DashEffectExpSpawn",
+                        &Hero::DashEffectExpSpawn, "DashForce", &Hero::DashForce);
+    type.Fields("isHeroControl", &Hero::isHeroControl, "camFollowOnHero", &Hero::camFollowOnHero, "camFollowSpeed",
+                &Hero::camFollowSpeed, "speed", &Hero::speed, "jumpForce", &Hero::jumpForce, "MaxHealNumber",
+                &Hero::MaxHealNumber, "MaxHealNumberEasy", &Hero::MaxHealNumberEasy, "staggerCooldownDuration",
+                &Hero::staggerCooldownDuration);
     DescribeEffects(type);
     DescribeSpells(type);
     DescribeOperations(type);
@@ -65,63 +53,35 @@ void HeroController::Describe(Description& type) {
 
 void HeroController::DescribeEffects(Description& type) {
     using Hero = HeroController;
-    type.Required("DashEffectExp", &Hero::DashEffectExp);
-    type.Required("GroundingDust", &Hero::GroundingDust);
-    type.Required("SneakLockDust", &Hero::SneakLockDust);
-    type.Required("DeadDust", &Hero::DeadDust);
-    type.Required("StaggerEffect", &Hero::StaggerEffect);
-    type.Required("MagicShieldDamageEffect", &Hero::MagicShieldDamageEffect);
-    type.Required("MagicShieldDestrEffect", &Hero::MagicShieldDestrEffect);
-    type.Required("ReflectiveShieldParry", &Hero::ReflectiveShieldParry);
-    type.Required("BurningDamageEffect", &Hero::BurningDamageEffect);
-    type.Required("EnemyFreezingEffect", &Hero::EnemyFreezingEffect);
-    type.Required("EnemyShockEffect", &Hero::EnemyShockEffect);
-    type.Required("EnemyWindinessEffect", &Hero::EnemyWindinessEffect);
-    type.Required("EnemyHealEffect", &Hero::EnemyHealEffect);
-    type.Required("GoldLittle", &Hero::GoldLittle);
-    type.Required("GoldMedium", &Hero::GoldMedium);
-    type.Required("GoldBig", &Hero::GoldBig);
-    type.Required("GoldGetEffect", &Hero::GoldGetEffect);
-    type.Required("DmgText", &Hero::DmgText);
-    type.Required("GoldText", &Hero::GoldText);
-    type.Required("EmptyObject", &Hero::EmptyObject);
-    type.Required("JumpSound", &Hero::JumpSound);
-    type.Required("DashSound", &Hero::DashSound);
-    type.Required("GroundingSound", &Hero::GroundingSound);
-    type.Required("GroundingSneakLockSound", &Hero::GroundingSneakLockSound);
-    type.Required("GoldGetSound", &Hero::GoldGetSound);
-    type.Required("GameOverSound", &Hero::GameOverSound);
-    type.Required("SecretWallOpen", &Hero::SecretWallOpen);
-    type.Required("MagicShieldBlockSound", &Hero::MagicShieldBlockSound);
-    type.Required("MagicWhoosh", &Hero::MagicWhoosh);
-    type.Required("DeadDustSound", &Hero::DeadDustSound);
+    type.RequiredFields(
+        "DashEffectExp", &Hero::DashEffectExp, "GroundingDust", &Hero::GroundingDust, "SneakLockDust",
+        &Hero::SneakLockDust, "DeadDust", &Hero::DeadDust, "StaggerEffect", &Hero::StaggerEffect,
+        "MagicShieldDamageEffect", &Hero::MagicShieldDamageEffect, "MagicShieldDestrEffect",
+        &Hero::MagicShieldDestrEffect, "ReflectiveShieldParry", &Hero::ReflectiveShieldParry, "BurningDamageEffect",
+        &Hero::BurningDamageEffect, "EnemyFreezingEffect", &Hero::EnemyFreezingEffect, "EnemyShockEffect",
+        &Hero::EnemyShockEffect, "EnemyWindinessEffect", &Hero::EnemyWindinessEffect, "EnemyHealEffect",
+        &Hero::EnemyHealEffect, "GoldLittle", &Hero::GoldLittle, "GoldMedium", &Hero::GoldMedium, "GoldBig",
+        &Hero::GoldBig, "GoldGetEffect", &Hero::GoldGetEffect, "DmgText", &Hero::DmgText, "GoldText", &Hero::GoldText,
+        "EmptyObject", &Hero::EmptyObject, "JumpSound", &Hero::JumpSound, "DashSound", &Hero::DashSound,
+        "GroundingSound", &Hero::GroundingSound, "GroundingSneakLockSound", &Hero::GroundingSneakLockSound,
+        "GoldGetSound", &Hero::GoldGetSound, "GameOverSound", &Hero::GameOverSound, "SecretWallOpen",
+        &Hero::SecretWallOpen, "MagicShieldBlockSound", &Hero::MagicShieldBlockSound, "MagicWhoosh", &Hero::MagicWhoosh,
+        "DeadDustSound", &Hero::DeadDustSound);
     type.Numbered("StepSound_", &Hero::StepSound);
     type.Numbered("StaggerSound_", &Hero::StaggerSound);
 }
 
 void HeroController::DescribeOperations(Description& type) {
     using Hero = HeroController;
-    type.Operation("RightMove", &Hero::RightMove);
-    type.Operation("RightMoveOff", &Hero::RightMoveOff);
-    type.Operation("LeftMove", &Hero::LeftMove);
-    type.Operation("LeftMoveOff", &Hero::LeftMoveOff);
-    type.Operation("JUMP_ON", &Hero::JUMP_ON);
-    type.Operation("JUMPCD", &Hero::JUMPCD);
-    type.Operation("JUMP_OFF", &Hero::JUMP_OFF);
-    type.Operation("DASH_ACTION", &Hero::DASH_ACTION);
-    type.Operation("PLATFORM_DOWN", &Hero::PLATFORM_DOWN);
-    type.Operation("ATTACK_ACTION", &Hero::ATTACK_ACTION);
-    type.Operation("ATTACK_LIGHTNING_OFF", &Hero::ATTACK_LIGHTNING_OFF);
-    type.Operation("SKILL_USE", &Hero::SKILL_USE);
-    type.Operation("ACTION_EVENT", &Hero::ACTION_EVENT);
-    type.Operation("ACTION_END", &Hero::ACTION_END);
-    type.Operation("JUMP_TO_FLY", &Hero::JUMP_TO_FLY);
-    type.Operation("STAGGER_END", &Hero::STAGGER_END);
-    type.Operation("STAGGER_END_BUG", &Hero::STAGGER_END_BUG);
-    type.Operation("ON_GROUND_TRIGGER_ON", &Hero::ON_GROUND_TRIGGER_ON);
-    type.Operation("ON_GROUND_TRIGGER_OFF", &Hero::ON_GROUND_TRIGGER_OFF);
-    type.Operation("STEP_SOUND", &Hero::STEP_SOUND);
-    type.Operation("SoundPlay", &Hero::SoundPlay);
+    type.Operations("RightMove", &Hero::RightMove, "RightMoveOff", &Hero::RightMoveOff, "LeftMove", &Hero::LeftMove,
+                    "LeftMoveOff", &Hero::LeftMoveOff, "JUMP_ON", &Hero::JUMP_ON, "JUMPCD", &Hero::JUMPCD, "JUMP_OFF",
+                    &Hero::JUMP_OFF, "DASH_ACTION", &Hero::DASH_ACTION, "PLATFORM_DOWN", &Hero::PLATFORM_DOWN,
+                    "ATTACK_ACTION", &Hero::ATTACK_ACTION, "ATTACK_LIGHTNING_OFF", &Hero::ATTACK_LIGHTNING_OFF,
+                    "SKILL_USE", &Hero::SKILL_USE, "ACTION_EVENT", &Hero::ACTION_EVENT, "ACTION_END", &Hero::ACTION_END,
+                    "JUMP_TO_FLY", &Hero::JUMP_TO_FLY, "STAGGER_END", &Hero::STAGGER_END, "STAGGER_END_BUG",
+                    &Hero::STAGGER_END_BUG, "ON_GROUND_TRIGGER_ON", &Hero::ON_GROUND_TRIGGER_ON,
+                    "ON_GROUND_TRIGGER_OFF", &Hero::ON_GROUND_TRIGGER_OFF, "STEP_SOUND", &Hero::STEP_SOUND, "SoundPlay",
+                    &Hero::SoundPlay);
 }
 
 void HeroController::OnLoad(Reader& reader) {

@@ -16,16 +16,11 @@ constexpr float kHealBuffFactor = 1.25f;
 void HeroHitbox::Describe(Description& type) {
     Hitbox::Describe(type);
     type.Required("Hero", &HeroHitbox::Hero);
-    type.Field("damage", &HeroHitbox::damage);
-    type.Field("HitboxType", &HeroHitbox::HitboxType);
-    type.Field("DamageType", &HeroHitbox::DamageType);
-    type.Field("TextOnEnemyX", &HeroHitbox::TextOnEnemyX);
-    type.Field("TextOnEnemyY", &HeroHitbox::TextOnEnemyY);
-    type.Field("DamageSound", &HeroHitbox::DamageSound);
-    type.Field("AudioSourceDamageSound", &HeroHitbox::AudioSourceDamageSound);
-    type.Field("DamageEffect", &HeroHitbox::DamageEffect);
-    type.Field("NotMultiplyDamage", &HeroHitbox::NotMultiplyDamage);
-    type.Field("OneShot", &HeroHitbox::OneShot);
+    type.Fields("damage", &HeroHitbox::damage, "HitboxType", &HeroHitbox::HitboxType, "DamageType",
+                &HeroHitbox::DamageType, "TextOnEnemyX", &HeroHitbox::TextOnEnemyX, "TextOnEnemyY",
+                &HeroHitbox::TextOnEnemyY, "DamageSound", &HeroHitbox::DamageSound, "AudioSourceDamageSound",
+                &HeroHitbox::AudioSourceDamageSound, "DamageEffect", &HeroHitbox::DamageEffect, "NotMultiplyDamage",
+                &HeroHitbox::NotMultiplyDamage, "OneShot", &HeroHitbox::OneShot);
 }
 
 void HeroHitbox::OnLoad(Reader& reader) {

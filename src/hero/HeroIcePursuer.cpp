@@ -10,11 +10,9 @@ namespace ember {
 
 void HeroIcePursuer::Describe(Description& type) {
     type.Needs<Volume>();
-    type.Required("Hero", &HeroIcePursuer::Hero);
-    type.Required("Missile", &HeroIcePursuer::Missile);
-    type.Required("moveObject", &HeroIcePursuer::moveObject);
-    type.Required("speed", &HeroIcePursuer::speed);
-    type.Required("speedRot", &HeroIcePursuer::speedRot);
+    type.RequiredFields("Hero", &HeroIcePursuer::Hero, "Missile", &HeroIcePursuer::Missile, "moveObject",
+                        &HeroIcePursuer::moveObject, "speed", &HeroIcePursuer::speed, "speedRot",
+                        &HeroIcePursuer::speedRot);
 }
 
 void HeroIcePursuer::OnFrame() {

@@ -21,8 +21,7 @@ void HeroShadowClone::Describe(Description& type) {
     SpellCaster::Describe(type);
     type.Needs<AnimationMachine>();
     type.Needs<SoundSource>();
-    type.Required("Hero", &Clone::Hero);
-    type.Required("SpawnEffect", &Clone::SpawnEffect);
+    type.RequiredFields("Hero", &Clone::Hero, "SpawnEffect", &Clone::SpawnEffect);
     const auto hands = [&](const std::string& name, Hands Clone::*pair) {
         type.Required(name + "_R", pair, &Hands::right);
         type.Required(name + "_L", pair, &Hands::left);
@@ -31,14 +30,11 @@ void HeroShadowClone::Describe(Description& type) {
     hands("IceEffect", &Clone::IceEffect);
     hands("LightningEffect", &Clone::LightningEffect);
     hands("WindEffect", &Clone::WindEffect);
-    type.Required("Lightning", &Clone::Lightning);
-    type.Required("LightningBig", &Clone::LightningBig);
-    type.Required("LifetimeDuration", &Clone::LifetimeDuration);
+    type.RequiredFields("Lightning", &Clone::Lightning, "LightningBig", &Clone::LightningBig, "LifetimeDuration",
+                        &Clone::LifetimeDuration);
     type.Field("EnemyClone", &Clone::EnemyClone);
-    type.Operation("ATTACK", &Clone::ATTACK);
-    type.Operation("ATTACK_NUMBER_SWITCH", &Clone::ATTACK_NUMBER_SWITCH);
-    type.Operation("ROTATE_TO_HERO", &Clone::ROTATE_TO_HERO);
-    type.Operation("SoundPlay", &Clone::SoundPlay);
+    type.Operations("ATTACK", &Clone::ATTACK, "ATTACK_NUMBER_SWITCH", &Clone::ATTACK_NUMBER_SWITCH, "ROTATE_TO_HERO",
+                    &Clone::ROTATE_TO_HERO, "SoundPlay", &Clone::SoundPlay);
 }
 
 void HeroShadowClone::OnStart() {

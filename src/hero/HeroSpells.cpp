@@ -22,40 +22,25 @@ void HeroController::DescribeSpells(Description& type) {
     type.Required("AttackSpeedDuration", &Hero::AttackSpeed, &TimedSpell::duration);
     type.Field("ReturnAuraDamage", &Hero::ReturnAuraDamage);
 
-    type.Required("ReflectiveShieldObj", &Hero::ReflectiveShieldObj);
-    type.Required("FootFire_R", &Hero::FootFire_R);
-    type.Required("FootFire_L", &Hero::FootFire_L);
-    type.Required("KolenoFire_R", &Hero::KolenoFire_R);
-    type.Required("KolenoFire_L", &Hero::KolenoFire_L);
-    type.Required("HealbuffEffect", &Hero::HealbuffEffect);
-    type.Required("WindBladesEffect", &Hero::WindBladesEffect);
-    type.Required("WindBladesEffect_2", &Hero::WindBladesEffect_2);
-    type.Required("AttackSpeedEffect", &Hero::AttackSpeedEffect);
-    type.Required("HealbuffColorOn", &Hero::HealbuffColorOn);
-    type.Required("HealbuffColorOff", &Hero::HealbuffColorOff);
+    type.RequiredFields("ReflectiveShieldObj", &Hero::ReflectiveShieldObj, "FootFire_R", &Hero::FootFire_R,
+                        "FootFire_L", &Hero::FootFire_L, "KolenoFire_R", &Hero::KolenoFire_R, "KolenoFire_L",
+                        &Hero::KolenoFire_L, "HealbuffEffect", &Hero::HealbuffEffect, "WindBladesEffect",
+                        &Hero::WindBladesEffect, "WindBladesEffect_2", &Hero::WindBladesEffect_2, "AttackSpeedEffect",
+                        &Hero::AttackSpeedEffect, "HealbuffColorOn", &Hero::HealbuffColorOn, "HealbuffColorOff",
+                        &Hero::HealbuffColorOff);
 
-    type.Required("Lightning", &Hero::Lightning);
-    type.Required("LightningBig", &Hero::LightningBig);
-    type.Required("HealEffect", &Hero::HealEffect);
-    type.Required("FireDamageEffect", &Hero::FireDamageEffect);
-    type.Required("FireTrail", &Hero::FireTrail);
-    type.Required("Meteorit", &Hero::Meteorit);
-    type.Required("IcePursuer", &Hero::IcePursuer);
-    type.Required("IceSpikeFlurry", &Hero::IceSpikeFlurry);
-    type.Required("LightningJumpExp", &Hero::LightningJumpExp);
-    type.Required("LightningExplosion", &Hero::LightningExplosion);
-    type.Required("WindBlade", &Hero::WindBlade);
-    type.Required("TornadoSpawnEffect", &Hero::TornadoSpawnEffect);
-    type.Required("ReflectiveShieldDestroy", &Hero::ReflectiveShieldDestroy);
-    type.Required("ShadowClone", &Hero::ShadowClone);
-    type.Required("ReturnAura", &Hero::ReturnAura);
-    type.Required("ReturnAuraDamageEffect", &Hero::ReturnAuraDamageEffect);
-    type.Required("AttackSpeedUseEffect", &Hero::AttackSpeedUseEffect);
+    type.RequiredFields("Lightning", &Hero::Lightning, "LightningBig", &Hero::LightningBig, "HealEffect",
+                        &Hero::HealEffect, "FireDamageEffect", &Hero::FireDamageEffect, "FireTrail", &Hero::FireTrail,
+                        "Meteorit", &Hero::Meteorit, "IcePursuer", &Hero::IcePursuer, "IceSpikeFlurry",
+                        &Hero::IceSpikeFlurry, "LightningJumpExp", &Hero::LightningJumpExp, "LightningExplosion",
+                        &Hero::LightningExplosion, "WindBlade", &Hero::WindBlade, "TornadoSpawnEffect",
+                        &Hero::TornadoSpawnEffect, "ReflectiveShieldDestroy", &Hero::ReflectiveShieldDestroy,
+                        "ShadowClone", &Hero::ShadowClone, "ReturnAura", &Hero::ReturnAura, "ReturnAuraDamageEffect",
+                        &Hero::ReturnAuraDamageEffect, "AttackSpeedUseEffect", &Hero::AttackSpeedUseEffect);
 
-    type.Required("HealUseSound", &Hero::HealUseSound);
-    type.Required("IceFlurrySpawnSound", &Hero::IceFlurrySpawnSound);
-    type.Required("LightningJumpSound", &Hero::LightningJumpSound);
-    type.Required("AttackSpeedBuffSound", &Hero::AttackSpeedBuffSound);
+    type.RequiredFields("HealUseSound", &Hero::HealUseSound, "IceFlurrySpawnSound", &Hero::IceFlurrySpawnSound,
+                        "LightningJumpSound", &Hero::LightningJumpSound, "AttackSpeedBuffSound",
+                        &Hero::AttackSpeedBuffSound);
 }
 
 void HeroController::CastMainSpell() {

@@ -43,30 +43,20 @@ void Drain(Slider& trail, float floor, float dt) {
 void HeroStats::Describe(Description& type) {
     type.Needs<HeroController>();
     type.Links(&HeroStats::HC);
-    type.Required("GoldText", &HeroStats::GoldText);
-    type.Required("healthSlider", &HeroStats::healthSlider);
-    type.Required("healthSliderBack", &HeroStats::healthSliderBack);
-    type.Required("healthNumberText", &HeroStats::healthNumberText);
-    type.Required("manaSlider", &HeroStats::manaSlider);
-    type.Required("manaSliderBack", &HeroStats::manaSliderBack);
-    type.Required("manaNumberText", &HeroStats::manaNumberText);
-    type.Required("WorldCanvasSpawnParent", &HeroStats::WorldCanvasSpawnParent);
-    type.Required("EnemyHealthBar", &HeroStats::EnemyHealthBar);
-    type.Required("EnemyFireScale", &HeroStats::EnemyFireScale);
-    type.Required("EnemyIceScale", &HeroStats::EnemyIceScale);
-    type.Required("EnemyLightningScale", &HeroStats::EnemyLightningScale);
-    type.Required("EnemyWindScale", &HeroStats::EnemyWindScale);
-    type.Required("DashManaReq", &HeroStats::DashManaReq);
-    type.Required("HealManaReq", &HeroStats::HealManaReq);
-    type.Field("FireballManaReq", &HeroStats::FireballManaReq);
-    type.Field("IceSpikeManaReq", &HeroStats::IceSpikeManaReq);
-    type.Field("LightningManaReq", &HeroStats::LightningManaReq);
-    type.Field("TornadoManaReq", &HeroStats::TornadoManaReq);
-    type.Field("manaRegeneration", &HeroStats::manaRegeneration);
-    type.Field("manaRegenDelay", &HeroStats::manaRegenDelay);
-    type.Field("HealthUpgradeMultiplier", &HeroStats::HealthUpgradeMultiplier);
-    type.Field("ManaUpgradeMultiplier", &HeroStats::ManaUpgradeMultiplier);
-    type.Field("SpellDamageUpgradeMultiplier", &HeroStats::SpellDamageUpgradeMultiplier);
+    type.RequiredFields("GoldText", &HeroStats::GoldText, "healthSlider", &HeroStats::healthSlider, "healthSliderBack",
+                        &HeroStats::healthSliderBack, "healthNumberText", &HeroStats::healthNumberText, "manaSlider",
+                        &HeroStats::manaSlider, "manaSliderBack", &HeroStats::manaSliderBack, "manaNumberText",
+                        &HeroStats::manaNumberText, "WorldCanvasSpawnParent", &HeroStats::WorldCanvasSpawnParent,
+                        "EnemyHealthBar", &HeroStats::EnemyHealthBar, "EnemyFireScale", &HeroStats::EnemyFireScale,
+                        "EnemyIceScale", &HeroStats::EnemyIceScale, "EnemyLightningScale",
+                        &HeroStats::EnemyLightningScale, "EnemyWindScale", &HeroStats::EnemyWindScale, "DashManaReq",
+                        &HeroStats::DashManaReq, "HealManaReq", &HeroStats::HealManaReq);
+    type.Fields("FireballManaReq", &HeroStats::FireballManaReq, "IceSpikeManaReq", &HeroStats::IceSpikeManaReq,
+                "LightningManaReq", &HeroStats::LightningManaReq, "TornadoManaReq", &HeroStats::TornadoManaReq,
+                "manaRegeneration", &HeroStats::manaRegeneration, "manaRegenDelay", &HeroStats::manaRegenDelay,
+                "HealthUpgradeMultiplier", &HeroStats::HealthUpgradeMultiplier, "ManaUpgradeMultiplier",
+                &HeroStats::ManaUpgradeMultiplier, "SpellDamageUpgradeMultiplier",
+                &HeroStats::SpellDamageUpgradeMultiplier);
 }
 
 void HeroStats::OnLoad(Reader& reader) {

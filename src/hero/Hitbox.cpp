@@ -6,8 +6,7 @@
 namespace ember {
 
 void Hitbox::Describe(Description& type) {
-    type.Field("DestrEffect", &Hitbox::DestrEffect);
-    type.Field("DestrEffectOnHero", &Hitbox::DestrEffectOnHero);
+    type.Fields("DestrEffect", &Hitbox::DestrEffect, "DestrEffectOnHero", &Hitbox::DestrEffectOnHero);
     type.Operation("Destr", &Hitbox::Destr);
 }
 

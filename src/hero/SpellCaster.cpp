@@ -45,18 +45,13 @@ void Throw(Object& missile, Vec2 velocity) {
 }  // namespace
 
 void SpellCaster::Describe(Description& type) {
-    type.Required("SpawnPos_1", &SpellCaster::SpawnPos_1);
-    type.Required("SpawnPos_2", &SpellCaster::SpawnPos_2);
-    type.Required("Fireball", &SpellCaster::Fireball);
-    type.Required("FireballExplosion", &SpellCaster::FireballExplosion);
-    type.Required("FireballSmall", &SpellCaster::FireballSmall);
-    type.Required("FireballExplosionSmall", &SpellCaster::FireballExplosionSmall);
-    type.Required("IceSpike", &SpellCaster::IceSpike);
-    type.Required("IceSpikePierceDamageEffect", &SpellCaster::IceSpikePierceDamageEffect);
-    type.Required("IceSpikesBig", &SpellCaster::IceSpikesBig);
-    type.Required("LightningSpark", &SpellCaster::LightningSpark);
-    type.Required("LightningSpawn", &SpellCaster::LightningSpawn);
-    type.Required("Tornado", &SpellCaster::Tornado);
+    type.RequiredFields("SpawnPos_1", &SpellCaster::SpawnPos_1, "SpawnPos_2", &SpellCaster::SpawnPos_2, "Fireball",
+                        &SpellCaster::Fireball, "FireballExplosion", &SpellCaster::FireballExplosion, "FireballSmall",
+                        &SpellCaster::FireballSmall, "FireballExplosionSmall", &SpellCaster::FireballExplosionSmall,
+                        "IceSpike", &SpellCaster::IceSpike, "IceSpikePierceDamageEffect",
+                        &SpellCaster::IceSpikePierceDamageEffect, "IceSpikesBig", &SpellCaster::IceSpikesBig,
+                        "LightningSpark", &SpellCaster::LightningSpark, "LightningSpawn", &SpellCaster::LightningSpawn,
+                        "Tornado", &SpellCaster::Tornado);
 }
 
 Object& SpellCaster::CastFire() {

@@ -20,12 +20,9 @@ void Quake(HeroController& hero) { hero.CAMSHAKE(0.75f, 0.75f); }
 
 void BigBoulder::Describe(Description& type) {
     type.Required("Hero", &BigBoulder::Hero);
-    type.Field("Speed", &BigBoulder::Speed);
-    type.Field("Move", &BigBoulder::Move);
-    type.Required("FinishDust", &BigBoulder::FinishDust);
-    type.Required("BigBoulderSprite", &BigBoulder::BigBoulderSprite);
-    type.Required("Hitbox", &BigBoulder::Hitbox);
-    type.Required("MoveDust", &BigBoulder::MoveDust);
+    type.Fields("Speed", &BigBoulder::Speed, "Move", &BigBoulder::Move);
+    type.RequiredFields("FinishDust", &BigBoulder::FinishDust, "BigBoulderSprite", &BigBoulder::BigBoulderSprite,
+                        "Hitbox", &BigBoulder::Hitbox, "MoveDust", &BigBoulder::MoveDust);
     type.Needs<AnimationMachine>();
     type.Needs<Volume>();
 }
@@ -61,11 +58,9 @@ void BigBoulder::Stop() {
 
 void BigBoulderStartTrigger::Describe(Description& type) {
     HeroZone::Describe(type);
-    type.Required("Hero", &BigBoulderStartTrigger::Hero);
-    type.Required("Boulder", &BigBoulderStartTrigger::Boulder);
-    type.Required("Wall", &BigBoulderStartTrigger::Wall);
-    type.Required("Dust", &BigBoulderStartTrigger::Dust);
-    type.Required("MoveDust", &BigBoulderStartTrigger::MoveDust);
+    type.RequiredFields("Hero", &BigBoulderStartTrigger::Hero, "Boulder", &BigBoulderStartTrigger::Boulder, "Wall",
+                        &BigBoulderStartTrigger::Wall, "Dust", &BigBoulderStartTrigger::Dust, "MoveDust",
+                        &BigBoulderStartTrigger::MoveDust);
 }
 
 void BigBoulderStartTrigger::OnHeroEnter(Object&) {

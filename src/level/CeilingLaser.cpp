@@ -19,10 +19,8 @@ constexpr Vec2 kProbe{10, 200};
 
 void CeilingLaser::Describe(Description& type) {
     HeroZone::Describe(type);
-    type.Required("Hero", &CeilingLaser::Hero);
-    type.Required("laser", &CeilingLaser::laser);
-    type.Field("LaserTimeSpawn", &CeilingLaser::LaserTimeSpawn);
-    type.Field("lvl24_laser", &CeilingLaser::lvl24_laser);
+    type.RequiredFields("Hero", &CeilingLaser::Hero, "laser", &CeilingLaser::laser);
+    type.Fields("LaserTimeSpawn", &CeilingLaser::LaserTimeSpawn, "lvl24_laser", &CeilingLaser::lvl24_laser);
     type.Operation("LASER_SPAWN", &CeilingLaser::LASER_SPAWN);
 }
 

@@ -16,8 +16,7 @@ constexpr int kFallingOrder = 300;
 
 void CeilingSpikeTrigger::Describe(Description& type) {
     HeroZone::Describe(type);
-    type.Required("Spike", &CeilingSpikeTrigger::Spike);
-    type.Required("SpikeSprite", &CeilingSpikeTrigger::SpikeSprite);
+    type.RequiredFields("Spike", &CeilingSpikeTrigger::Spike, "SpikeSprite", &CeilingSpikeTrigger::SpikeSprite);
 }
 
 void CeilingSpikeTrigger::OnHeroEnter(Object&) {

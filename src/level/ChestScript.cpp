@@ -11,13 +11,10 @@ namespace ember {
 
 void ChestScript::Describe(Description& type) {
     type.Required("Hero", &ChestScript::Hero);
-    type.Field("ChestNumber", &ChestScript::ChestNumber);
-    type.Field("GoldObjects", &ChestScript::GoldObjects);
-    type.Required("ChestOpenSound", &ChestScript::ChestOpenSound);
-    type.Required("EndLevelObject", &ChestScript::EndLevelObject);
-    type.Operation("OPEN_CHEST", &ChestScript::OPEN_CHEST);
-    type.Operation("GOLD_VELOCITY", &ChestScript::GOLD_VELOCITY);
-    type.Operation("CAM_SHAKE", &ChestScript::CAM_SHAKE);
+    type.Fields("ChestNumber", &ChestScript::ChestNumber, "GoldObjects", &ChestScript::GoldObjects);
+    type.RequiredFields("ChestOpenSound", &ChestScript::ChestOpenSound, "EndLevelObject", &ChestScript::EndLevelObject);
+    type.Operations("OPEN_CHEST", &ChestScript::OPEN_CHEST, "GOLD_VELOCITY", &ChestScript::GOLD_VELOCITY, "CAM_SHAKE",
+                    &ChestScript::CAM_SHAKE);
     type.Needs<AnimationMachine>();
 }
 

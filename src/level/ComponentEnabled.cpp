@@ -6,8 +6,7 @@
 namespace ember {
 
 void ComponentEnabled::Describe(Description& type) {
-    type.Field("time", &ComponentEnabled::delay);
-    type.Field("ANIMATION", &ComponentEnabled::ANIMATION);
+    type.Fields("time", &ComponentEnabled::delay, "ANIMATION", &ComponentEnabled::ANIMATION);
 }
 
 void ComponentEnabled::OnEnable() {

@@ -13,13 +13,11 @@
 namespace ember {
 
 void EndLevelScript::Describe(Description& type) {
-    type.Required("Hero", &EndLevelScript::Hero);
-    type.Required("ChestNumberText", &EndLevelScript::ChestNumberText);
-    type.Required("ChestNumberTextEndLevel", &EndLevelScript::ChestNumberTextEndLevel);
-    type.Required("ChestIconEndLevel", &EndLevelScript::ChestIconEndLevel);
-    type.Field("Chests", &EndLevelScript::Chests);
-    type.Field("Boss", &EndLevelScript::Boss);
-    type.Field("LastBoss", &EndLevelScript::LastBoss);
+    type.RequiredFields("Hero", &EndLevelScript::Hero, "ChestNumberText", &EndLevelScript::ChestNumberText,
+                        "ChestNumberTextEndLevel", &EndLevelScript::ChestNumberTextEndLevel, "ChestIconEndLevel",
+                        &EndLevelScript::ChestIconEndLevel);
+    type.Fields("Chests", &EndLevelScript::Chests, "Boss", &EndLevelScript::Boss, "LastBoss",
+                &EndLevelScript::LastBoss);
     type.Operation("END_LEVEL", &EndLevelScript::END_LEVEL);
 }
 

@@ -7,8 +7,7 @@
 namespace ember {
 
 void LeverScript::Describe(Description& type) {
-    type.Required("hero", &LeverScript::hero);
-    type.Required("OpenSound", &LeverScript::OpenSound);
+    type.RequiredFields("hero", &LeverScript::hero, "OpenSound", &LeverScript::OpenSound);
     type.Operation("ActivateLever", &LeverScript::ActivateLever);
     type.Needs<AnimationMachine>();
 }

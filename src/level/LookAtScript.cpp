@@ -6,10 +6,8 @@
 namespace ember {
 
 void LookAtScript::Describe(Description& type) {
-    type.Required("Missile", &LookAtScript::Missile);
-    type.Required("MissileRotationObj", &LookAtScript::MissileRotationObj);
-    type.Required("LookAtObj", &LookAtScript::LookAtObj);
-    type.Required("Hero", &LookAtScript::Hero);
+    type.RequiredFields("Missile", &LookAtScript::Missile, "MissileRotationObj", &LookAtScript::MissileRotationObj,
+                        "LookAtObj", &LookAtScript::LookAtObj, "Hero", &LookAtScript::Hero);
     type.Operation("LOOK_AT", &LookAtScript::LOOK_AT);
 }
 

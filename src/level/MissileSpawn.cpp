@@ -7,9 +7,8 @@
 namespace ember {
 
 void MissileSpawn::Describe(Description& type) {
-    type.Required("Hero", &MissileSpawn::Hero);
-    type.Required("Missile", &MissileSpawn::Missile);
-    type.Required("MissileSpawnEffect", &MissileSpawn::MissileSpawnEffect);
+    type.RequiredFields("Hero", &MissileSpawn::Hero, "Missile", &MissileSpawn::Missile, "MissileSpawnEffect",
+                        &MissileSpawn::MissileSpawnEffect);
     type.Required("MissileSpawnPos", &MissileSpawn::first, &Muzzle::missile);
     type.Required("MissileSpawnEffectPos", &MissileSpawn::first, &Muzzle::effect);
     type.Field("MissileSpawnPos_2", &MissileSpawn::second, &Muzzle::missile);
@@ -18,11 +17,9 @@ void MissileSpawn::Describe(Description& type) {
     type.Field("VolcanoMissileVelocityXMax", &MissileSpawn::volcanoVelocityX, &Range::max);
     type.Field("VolcanoMissileVelocityYMin", &MissileSpawn::volcanoVelocityY, &Range::min);
     type.Field("VolcanoMissileVelocityYMax", &MissileSpawn::volcanoVelocityY, &Range::max);
-    type.Field("rotateRight", &MissileSpawn::rotateRight);
-    type.Field("AngularVolcano", &MissileSpawn::AngularVolcano);
-    type.Operation("SpawnMissile", &MissileSpawn::SpawnMissile);
-    type.Operation("Spawn_2_Missiles", &MissileSpawn::Spawn_2_Missiles);
-    type.Operation("SpawnVolcanoMissile", &MissileSpawn::SpawnVolcanoMissile);
+    type.Fields("rotateRight", &MissileSpawn::rotateRight, "AngularVolcano", &MissileSpawn::AngularVolcano);
+    type.Operations("SpawnMissile", &MissileSpawn::SpawnMissile, "Spawn_2_Missiles", &MissileSpawn::Spawn_2_Missiles,
+                    "SpawnVolcanoMissile", &MissileSpawn::SpawnVolcanoMissile);
 }
 
 void MissileSpawn::SpawnMissile() { Fire(first); }

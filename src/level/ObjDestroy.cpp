@@ -5,8 +5,7 @@
 namespace ember {
 
 void ObjDestroy::Describe(Description& type) {
-    type.Field("timeToDestroy", &ObjDestroy::timeToDestroy);
-    type.Field("TimerOn", &ObjDestroy::TimerOn);
+    type.Fields("timeToDestroy", &ObjDestroy::timeToDestroy, "TimerOn", &ObjDestroy::TimerOn);
 }
 
 void ObjDestroy::OnFrame() {

@@ -5,10 +5,8 @@
 namespace ember {
 
 void ObjectMove::Describe(Description& type) {
-    type.Field("speedX", &ObjectMove::speedX);
-    type.Field("speedZ", &ObjectMove::speedZ);
-    type.Field("Delay", &ObjectMove::Delay);
-    type.Field("DelayTime", &ObjectMove::DelayTime);
+    type.Fields("speedX", &ObjectMove::speedX, "speedZ", &ObjectMove::speedZ, "Delay", &ObjectMove::Delay, "DelayTime",
+                &ObjectMove::DelayTime);
 }
 
 void ObjectMove::OnFrame() {

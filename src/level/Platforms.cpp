@@ -16,13 +16,10 @@ constexpr float kReach = 5;
 }  // namespace
 
 void MovePlatform::Describe(Description& type) {
-    type.Required("Hero", &MovePlatform::Hero);
-    type.Required("PlatformCollider", &MovePlatform::PlatformCollider);
+    type.RequiredFields("Hero", &MovePlatform::Hero, "PlatformCollider", &MovePlatform::PlatformCollider);
     type.Field("Speed", &MovePlatform::Speed);
-    type.Required("StartPoint", &MovePlatform::StartPoint);
-    type.Required("EndPoint", &MovePlatform::EndPoint);
-    type.Field("Truck", &MovePlatform::Truck);
-    type.Field("FlowPlatform", &MovePlatform::FlowPlatform);
+    type.RequiredFields("StartPoint", &MovePlatform::StartPoint, "EndPoint", &MovePlatform::EndPoint);
+    type.Fields("Truck", &MovePlatform::Truck, "FlowPlatform", &MovePlatform::FlowPlatform);
     type.Operation("PARENT_TO_PLATFORM", &MovePlatform::PARENT_TO_PLATFORM);
 }
 

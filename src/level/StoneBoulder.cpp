@@ -10,9 +10,8 @@
 namespace ember {
 
 void StoneBoulder::Describe(Description& type) {
-    type.Required("Hitbox", &StoneBoulder::Hitbox);
-    type.Required("HitboxHero", &StoneBoulder::HitboxHero);
-    type.Required("GroundingEffect", &StoneBoulder::GroundingEffect);
+    type.RequiredFields("Hitbox", &StoneBoulder::Hitbox, "HitboxHero", &StoneBoulder::HitboxHero, "GroundingEffect",
+                        &StoneBoulder::GroundingEffect);
     type.Needs<Body>();
 }
 
@@ -33,11 +32,9 @@ void StoneBoulder::OnContactBegin(Object& other) {
 
 void StoneBoulderSpawn::Describe(Description& type) {
     HeroZone::Describe(type);
-    type.Required("Hero", &StoneBoulderSpawn::Hero);
-    type.Required("StoneBoulderPrefab", &StoneBoulderSpawn::StoneBoulderPrefab);
-    type.Field("VelocityX", &StoneBoulderSpawn::VelocityX);
-    type.Field("VelocityY", &StoneBoulderSpawn::VelocityY);
-    type.Field("AngularVelocity", &StoneBoulderSpawn::AngularVelocity);
+    type.RequiredFields("Hero", &StoneBoulderSpawn::Hero, "StoneBoulderPrefab", &StoneBoulderSpawn::StoneBoulderPrefab);
+    type.Fields("VelocityX", &StoneBoulderSpawn::VelocityX, "VelocityY", &StoneBoulderSpawn::VelocityY,
+                "AngularVelocity", &StoneBoulderSpawn::AngularVelocity);
     type.Required("SpawnTime", &StoneBoulderSpawn::SpawnTime);
     type.Field("Timer", &StoneBoulderSpawn::Timer);
 }

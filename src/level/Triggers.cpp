@@ -24,11 +24,9 @@ void SecretWallScript::OnHeroEnter(Object& hero) {
 
 void GraphicSwitch::Describe(Description& type) {
     HeroZone::Describe(type);
-    type.Required("CurrentGraphic", &GraphicSwitch::CurrentGraphic);
-    type.Required("NextGraphic", &GraphicSwitch::NextGraphic);
-    type.Field("NextSkybox", &GraphicSwitch::NextSkybox);
-    type.Field("BackgroundOn", &GraphicSwitch::BackgroundOn);
-    type.Field("BackgroundOff", &GraphicSwitch::BackgroundOff);
+    type.RequiredFields("CurrentGraphic", &GraphicSwitch::CurrentGraphic, "NextGraphic", &GraphicSwitch::NextGraphic);
+    type.Fields("NextSkybox", &GraphicSwitch::NextSkybox, "BackgroundOn", &GraphicSwitch::BackgroundOn, "BackgroundOff",
+                &GraphicSwitch::BackgroundOff);
 }
 
 void GraphicSwitch::OnHeroEnter(Object&) {

@@ -14,9 +14,7 @@ constexpr float kDebuffTime = 4;
 
 void WindZones::Describe(Description& type) {
     HeroZone::Describe(type);
-    type.Field("Speed", &WindZones::Speed);
-    type.Field("Freezing", &WindZones::Freezing);
-    type.Field("Windiness", &WindZones::Windiness);
+    type.Fields("Speed", &WindZones::Speed, "Freezing", &WindZones::Freezing, "Windiness", &WindZones::Windiness);
 }
 
 void WindZones::OnHeroEnter(Object& hero) { hero_ = hero.Get<HeroController>(); }

@@ -12,13 +12,11 @@ namespace ember {
 void AdditionalSpellScript::Describe(Description& type) {
     ShopItem::Describe(type);
     type.Field("AddSpellNumber", &ShopItem::number);
-    type.Required("AddSpellIcon", &ShopItem::icon);
-    type.Required("AddSpellIconIsBuyed", &ShopItem::boughtIcon);
-    type.Required("EquipButton", &AdditionalSpellScript::EquipButton);
-    type.Required("AddSpellCooldown", &AdditionalSpellScript::AddSpellCooldown);
-    type.Required("AddSpellManaReq", &AdditionalSpellScript::AddSpellManaReq);
-    type.Operation("BUY_ADD_SPELL", &ShopItem::Buy);
-    type.Operation("EQUIP_ADD_SPELL", &AdditionalSpellScript::EQUIP_ADD_SPELL);
+    type.RequiredFields("AddSpellIcon", &ShopItem::icon, "AddSpellIconIsBuyed", &ShopItem::boughtIcon, "EquipButton",
+                        &AdditionalSpellScript::EquipButton, "AddSpellCooldown",
+                        &AdditionalSpellScript::AddSpellCooldown, "AddSpellManaReq",
+                        &AdditionalSpellScript::AddSpellManaReq);
+    type.Operations("BUY_ADD_SPELL", &ShopItem::Buy, "EQUIP_ADD_SPELL", &AdditionalSpellScript::EQUIP_ADD_SPELL);
 }
 
 void AdditionalSpellScript::Focus() {

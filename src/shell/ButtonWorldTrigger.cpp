@@ -9,8 +9,7 @@
 namespace ember {
 
 void ButtonWorldTrigger::Describe(Description& type) {
-    type.Required("Hero", &ButtonWorldTrigger::Hero);
-    type.Required("ButtonObj", &ButtonWorldTrigger::ButtonObj);
+    type.RequiredFields("Hero", &ButtonWorldTrigger::Hero, "ButtonObj", &ButtonWorldTrigger::ButtonObj);
 }
 
 void ButtonWorldTrigger::OnVolumeStay(Object& other) {

@@ -9,22 +9,18 @@ namespace ember {
 
 void CanvasScript::DescribeNavigation(Description& type) {
     using Self = CanvasScript;
-    type.Field("NextSelectButton", &Self::NextSelectButton);
-    type.Field("NavigationButtonsOff", &Self::NavigationButtonsOff);
-    type.Field("EndLevelObj", &Self::EndLevelObj);
-    type.Field("GameOverObj", &Self::GameOverObj);
-    type.Field("SelectLevelInEndLevel", &Self::SelectLevelInEndLevel);
-    type.Field("SelectLevelInGameOver", &Self::SelectLevelInGameOver);
+    type.Fields("NextSelectButton", &Self::NextSelectButton, "NavigationButtonsOff", &Self::NavigationButtonsOff,
+                "EndLevelObj", &Self::EndLevelObj, "GameOverObj", &Self::GameOverObj, "SelectLevelInEndLevel",
+                &Self::SelectLevelInEndLevel, "SelectLevelInGameOver", &Self::SelectLevelInGameOver);
     type.Numbered("ButtonSelectLevelOff_", &Self::ButtonSelectLevelOff, false);
-    type.Field("BackButtonInSelectLevel_Hub", &Self::BackButtonInSelectLevel_Hub);
-    type.Field("BackButtonInSelectLevel_Level", &Self::BackButtonInSelectLevel_Level);
-    type.Operation("SET_NEXT_SELECT_BUTTON", &Self::SET_NEXT_SELECT_BUTTON);
-    type.Operation("SET_NEXT_SELECT_BUTTON_NULL", &Self::SET_NEXT_SELECT_BUTTON_NULL);
-    type.Operation("SET_NEXT_SETTINGS_SELECT_BUTTON", &Self::SET_NEXT_SETTINGS_SELECT_BUTTON);
-    type.Operation("SET_SELECT_LEVEL_END_LEVEL", &Self::SET_SELECT_LEVEL_END_LEVEL);
-    type.Operation("SET_SELECT_LEVEL_GAME_OVER", &Self::SET_SELECT_LEVEL_GAME_OVER);
-    type.Operation("SET_NEXT_SELECT_LEVEL_BUTTON", &Self::SET_NEXT_SELECT_LEVEL_BUTTON);
-    type.Operation("BACK_BUTTON_IN_SELECT_LEVEL", &Self::BACK_BUTTON_IN_SELECT_LEVEL);
+    type.Fields("BackButtonInSelectLevel_Hub", &Self::BackButtonInSelectLevel_Hub, "BackButtonInSelectLevel_Level",
+                &Self::BackButtonInSelectLevel_Level);
+    type.Operations("SET_NEXT_SELECT_BUTTON", &Self::SET_NEXT_SELECT_BUTTON, "SET_NEXT_SELECT_BUTTON_NULL",
+                    &Self::SET_NEXT_SELECT_BUTTON_NULL, "SET_NEXT_SETTINGS_SELECT_BUTTON",
+                    &Self::SET_NEXT_SETTINGS_SELECT_BUTTON, "SET_SELECT_LEVEL_END_LEVEL",
+                    &Self::SET_SELECT_LEVEL_END_LEVEL, "SET_SELECT_LEVEL_GAME_OVER", &Self::SET_SELECT_LEVEL_GAME_OVER,
+                    "SET_NEXT_SELECT_LEVEL_BUTTON", &Self::SET_NEXT_SELECT_LEVEL_BUTTON, "BACK_BUTTON_IN_SELECT_LEVEL",
+                    &Self::BACK_BUTTON_IN_SELECT_LEVEL);
 }
 
 void CanvasScript::OnFrame() {

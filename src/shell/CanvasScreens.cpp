@@ -17,31 +17,17 @@ constexpr const char* kMoreGamesAddress = "https://example.com/emberwake/more-ga
 
 void CanvasScript::DescribeScreens(Description& type) {
     using Self = CanvasScript;
-    type.Field("PauseObj", &Self::PauseObj);
-    type.Field("ContinueButton", &Self::ContinueButton);
-    type.Field("ContinueButtonInLevel", &Self::ContinueButtonInLevel);
-    type.Field("RestartButton", &Self::RestartButton);
-    type.Field("SettingsButton", &Self::SettingsButton);
-    type.Field("SettingsButtonInLevel", &Self::SettingsButtonInLevel);
-    type.Field("QuitToMenuButton", &Self::QuitToMenuButton);
-    type.Field("ExitLevelButton", &Self::ExitLevelButton);
-    type.Field("QuitGameButton", &Self::QuitGameButton);
-    type.Field("QuitGameButtonInLevel", &Self::QuitGameButtonInLevel);
-    type.Field("SelectLevelBackButton", &Self::SelectLevelBackButton);
-    type.Field("SelectLevelBackGameButton", &Self::SelectLevelBackGameButton);
-    type.Operation("PAUSE", &Self::PAUSE);
-    type.Operation("PAUSE_OFF", &Self::PAUSE_OFF);
-    type.Operation("INTERFACE_OPEN", &Self::INTERFACE_OPEN);
-    type.Operation("INTERFACE_CLOSE", &Self::INTERFACE_CLOSE);
-    type.Operation("START_INTERFACE", &Self::START_INTERFACE);
-    type.Operation("TIME_SCALE", &Self::TIME_SCALE);
-    type.Operation("NEW_GAME", &Self::NEW_GAME);
-    type.Operation("RESTART", &Self::RESTART);
-    type.Operation("QUIT_TO_MENU", &Self::QUIT_TO_MENU);
-    type.Operation("EXIT_LEVEL", &Self::EXIT_LEVEL);
-    type.Operation("LOAD_LEVEL", &Self::LOAD_LEVEL);
-    type.Operation("QUIT_GAME", &Self::QUIT_GAME);
-    type.Operation("MORE_GAMES", &Self::MORE_GAMES);
+    type.Fields("PauseObj", &Self::PauseObj, "ContinueButton", &Self::ContinueButton, "ContinueButtonInLevel",
+                &Self::ContinueButtonInLevel, "RestartButton", &Self::RestartButton, "SettingsButton",
+                &Self::SettingsButton, "SettingsButtonInLevel", &Self::SettingsButtonInLevel, "QuitToMenuButton",
+                &Self::QuitToMenuButton, "ExitLevelButton", &Self::ExitLevelButton, "QuitGameButton",
+                &Self::QuitGameButton, "QuitGameButtonInLevel", &Self::QuitGameButtonInLevel, "SelectLevelBackButton",
+                &Self::SelectLevelBackButton, "SelectLevelBackGameButton", &Self::SelectLevelBackGameButton);
+    type.Operations("PAUSE", &Self::PAUSE, "PAUSE_OFF", &Self::PAUSE_OFF, "INTERFACE_OPEN", &Self::INTERFACE_OPEN,
+                    "INTERFACE_CLOSE", &Self::INTERFACE_CLOSE, "START_INTERFACE", &Self::START_INTERFACE, "TIME_SCALE",
+                    &Self::TIME_SCALE, "NEW_GAME", &Self::NEW_GAME, "RESTART", &Self::RESTART, "QUIT_TO_MENU",
+                    &Self::QUIT_TO_MENU, "EXIT_LEVEL", &Self::EXIT_LEVEL, "LOAD_LEVEL", &Self::LOAD_LEVEL, "QUIT_GAME",
+                    &Self::QUIT_GAME, "MORE_GAMES", &Self::MORE_GAMES);
 }
 
 void CanvasScript::PAUSE() {

@@ -20,18 +20,12 @@ namespace {
 using Self = CanvasScript;
 
 void DescribeHud(Description& type) {
-    type.Field("HeroControlObj", &Self::HeroControlObj);
-    type.Field("ChestBar", &Self::ChestBar);
-    type.Field("BossHealthBar", &Self::BossHealthBar);
-    type.Field("PlatformDownButton", &Self::PlatformDownButton);
-    type.Field("HealButton", &Self::HealButton);
-    type.Field("HealNumberText", &Self::HealNumberText);
-    type.Field("HealButtonIcon", &Self::HealButtonIcon);
-    type.Field("DefaultColor", &Self::DefaultColor);
-    type.Field("HealButtonIconDisableColor", &Self::HealButtonIconDisableColor);
-    type.Field("ManaBarLow", &Self::ManaBarLow);
-    type.Field("ManaBarLowParent", &Self::ManaBarLowParent);
-    type.Field("ManaBarLowSound", &Self::ManaBarLowSound);
+    type.Fields("HeroControlObj", &Self::HeroControlObj, "ChestBar", &Self::ChestBar, "BossHealthBar",
+                &Self::BossHealthBar, "PlatformDownButton", &Self::PlatformDownButton, "HealButton", &Self::HealButton,
+                "HealNumberText", &Self::HealNumberText, "HealButtonIcon", &Self::HealButtonIcon, "DefaultColor",
+                &Self::DefaultColor, "HealButtonIconDisableColor", &Self::HealButtonIconDisableColor, "ManaBarLow",
+                &Self::ManaBarLow, "ManaBarLowParent", &Self::ManaBarLowParent, "ManaBarLowSound",
+                &Self::ManaBarLowSound);
     type.Named({"AddSpell_1_Icon", "AddSpell_2_Icon"}, &Self::AddSpellIcon);
     type.Numbered("AddSpellCooldownImage_", &Self::AddSpellCooldownImage, false);
     type.Field("MainSpellIconObj", &Self::MainSpellIconObj);
@@ -41,20 +35,17 @@ void DescribeHud(Description& type) {
     type.Numbered("MainSpellEffect_L_", &Self::MainSpellEffect_L, false);
     type.Named({"ElementalDashFire", "ElementalDashIce", "ElementalDashLightning", "ElementalDashWind"},
                &Self::ElementalDash);
-    type.Operation("SoundPlay", &Self::SoundPlay);
-    type.Operation("MAIN_SPELL_EQUIP", &Self::MAIN_SPELL_EQUIP);
-    type.Operation("ALL_PRICE_CHECK", &Self::ALL_PRICE_CHECK);
+    type.Operations("SoundPlay", &Self::SoundPlay, "MAIN_SPELL_EQUIP", &Self::MAIN_SPELL_EQUIP, "ALL_PRICE_CHECK",
+                    &Self::ALL_PRICE_CHECK);
 }
 
 }  // namespace
 
 void CanvasScript::Describe(Description& type) {
     type.Needs<SoundSource>();
-    type.Field("InMenu", &Self::InMenu);
-    type.Field("hero", &Self::hero);
+    type.Fields("InMenu", &Self::InMenu, "hero", &Self::hero);
     type.Required("ButtonClickSound", &Self::ButtonClickSound);
-    type.Field("BuySound", &Self::BuySound);
-    type.Field("VictorySound", &Self::VictorySound);
+    type.Fields("BuySound", &Self::BuySound, "VictorySound", &Self::VictorySound);
     type.Required("Hints", &Self::Hints);
     type.Field("AllShopScripts", &Self::AllShopScripts);
     DescribeHud(type);

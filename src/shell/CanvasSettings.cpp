@@ -38,26 +38,18 @@ void Arrange(const std::vector<Ref<Object>>& controls, const Store& store, const
 
 void CanvasScript::DescribeSettings(Description& type) {
     using Self = CanvasScript;
-    type.Required("SettingsObj", &Self::SettingsObj);
-    type.Required("SoundSlider", &Self::SoundSlider);
-    type.Required("MusicSlider", &Self::MusicSlider);
-    type.Required("LargeButtonsToggle", &Self::LargeButtonsToggle);
-    type.Required("StandardText", &Self::StandardText);
-    type.Required("EasyText", &Self::EasyText);
-    type.Field("DifficultyLevelChooseStartObj", &Self::DifficultyLevelChooseStartObj);
-    type.Field("StandartDifficultyButton", &Self::StandartDifficultyButton);
-    type.Field("HeroControlButtons", &Self::HeroControlButtons);
-    type.Field("HeroControlRaycast", &Self::HeroControlRaycast);
+    type.RequiredFields("SettingsObj", &Self::SettingsObj, "SoundSlider", &Self::SoundSlider, "MusicSlider",
+                        &Self::MusicSlider, "LargeButtonsToggle", &Self::LargeButtonsToggle, "StandardText",
+                        &Self::StandardText, "EasyText", &Self::EasyText);
+    type.Fields("DifficultyLevelChooseStartObj", &Self::DifficultyLevelChooseStartObj, "StandartDifficultyButton",
+                &Self::StandartDifficultyButton, "HeroControlButtons", &Self::HeroControlButtons, "HeroControlRaycast",
+                &Self::HeroControlRaycast);
     type.Required("HeroControlButtonsPosition", &Self::HeroControlButtonsPosition);
-    type.Operation("SOUND_CHANGE", &Self::SOUND_CHANGE);
-    type.Operation("MUSIC_CHANGE", &Self::MUSIC_CHANGE);
-    type.Operation("DIFFICULTY_LEVEL", &Self::DIFFICULTY_LEVEL);
-    type.Operation("CHANGE_LANGUAGE", &Self::CHANGE_LANGUAGE);
-    type.Operation("LARGE_BUTTONS", &Self::LARGE_BUTTONS);
-    type.Operation("DRAG_BUTTON", &Self::DRAG_BUTTON);
-    type.Operation("BUTTON_POSITION_SAVE", &Self::BUTTON_POSITION_SAVE);
-    type.Operation("BUTTON_POSITION_CANCEL", &Self::BUTTON_POSITION_CANCEL);
-    type.Operation("BUTTON_POSITION_RESET", &Self::BUTTON_POSITION_RESET);
+    type.Operations("SOUND_CHANGE", &Self::SOUND_CHANGE, "MUSIC_CHANGE", &Self::MUSIC_CHANGE, "DIFFICULTY_LEVEL",
+                    &Self::DIFFICULTY_LEVEL, "CHANGE_LANGUAGE", &Self::CHANGE_LANGUAGE, "LARGE_BUTTONS",
+                    &Self::LARGE_BUTTONS, "DRAG_BUTTON", &Self::DRAG_BUTTON, "BUTTON_POSITION_SAVE",
+                    &Self::BUTTON_POSITION_SAVE, "BUTTON_POSITION_CANCEL", &Self::BUTTON_POSITION_CANCEL,
+                    "BUTTON_POSITION_RESET", &Self::BUTTON_POSITION_RESET);
 }
 
 void CanvasScript::LoadSettings() {

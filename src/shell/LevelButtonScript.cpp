@@ -12,12 +12,9 @@ namespace ember {
 void LevelButtonScript::Describe(Description& type) {
     using Self = LevelButtonScript;
     type.Needs<Button>();
-    type.Required("LevelName", &Self::LevelName);
-    type.Required("LevelCompleteIcon", &Self::LevelCompleteIcon);
-    type.Required("AllChestsIcon", &Self::AllChestsIcon);
-    type.Field("DefaultColor", &Self::DefaultColor);
-    type.Field("CloseLevel", &Self::CloseLevel);
-    type.Field("BossLevel", &Self::BossLevel);
+    type.RequiredFields("LevelName", &Self::LevelName, "LevelCompleteIcon", &Self::LevelCompleteIcon, "AllChestsIcon",
+                        &Self::AllChestsIcon);
+    type.Fields("DefaultColor", &Self::DefaultColor, "CloseLevel", &Self::CloseLevel, "BossLevel", &Self::BossLevel);
     type.Numbered("LevelNameToOpen_", &Self::LevelNameToOpen, false);
     type.Field("onUpNext", &Self::onUpNext);
 }

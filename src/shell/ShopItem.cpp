@@ -23,11 +23,8 @@ const std::string& Translated(Label& label) {
 }  // namespace
 
 void ShopItem::Describe(Description& type) {
-    type.Required("hero", &ShopItem::hero);
-    type.Required("Price", &ShopItem::Price);
-    type.Required("BuyButton", &ShopItem::BuyButton);
-    type.Required("BuyButtonText", &ShopItem::BuyButtonText);
-    type.Required("YourGoldText", &ShopItem::YourGoldText);
+    type.RequiredFields("hero", &ShopItem::hero, "Price", &ShopItem::Price, "BuyButton", &ShopItem::BuyButton,
+                        "BuyButtonText", &ShopItem::BuyButtonText, "YourGoldText", &ShopItem::YourGoldText);
     type.Operation("Focus", &ShopItem::Focus);
 }
 
@@ -84,8 +81,7 @@ void ShopItem::Show() {
 void MainSpellUpgradeScript::Describe(Description& type) {
     ShopItem::Describe(type);
     type.Field("MainSpellUpgradeNumber", &ShopItem::number);
-    type.Required("MainSpellUpgradeIcon", &ShopItem::icon);
-    type.Required("MainSpellUpgradeIconIsBuyed", &ShopItem::boughtIcon);
+    type.RequiredFields("MainSpellUpgradeIcon", &ShopItem::icon, "MainSpellUpgradeIconIsBuyed", &ShopItem::boughtIcon);
     type.Operation("BUY_UPGRADE", &ShopItem::Buy);
 }
 

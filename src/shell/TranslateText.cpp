@@ -8,9 +8,8 @@ namespace ember {
 
 void TranslateText::Describe(Description& type) {
     type.Needs<Label>();
-    type.Required("englishText", &TranslateText::englishText);
-    type.Required("TurkishText", &TranslateText::TurkishText);
-    type.Required("SpanishText", &TranslateText::SpanishText);
+    type.RequiredFields("englishText", &TranslateText::englishText, "TurkishText", &TranslateText::TurkishText,
+                        "SpanishText", &TranslateText::SpanishText);
 }
 
 void TranslateText::translate() {

@@ -18,14 +18,11 @@ constexpr int kShieldCharges = 4;
 
 void UpgradeScript::Describe(Description& type) {
     ShopItem::Describe(type);
-    type.Field("UpgradeNumber", &ShopItem::number);
-    type.Field("IsStat", &UpgradeScript::IsStat);
-    type.Field("LevelOfStat", &UpgradeScript::LevelOfStat);
-    type.Field("PriceIncreasedByLevel", &UpgradeScript::PriceIncreasedByLevel);
-    type.Field("isUpgradedIcon", &UpgradeScript::isUpgradedIcon);
-    type.Field("ChoseUpgradeButton", &UpgradeScript::ChoseUpgradeButton);
-    type.Field("TalentIcon", &ShopItem::icon);
-    type.Field("TalentIconIsBuyed", &ShopItem::boughtIcon);
+    type.Fields("UpgradeNumber", &ShopItem::number, "IsStat", &UpgradeScript::IsStat, "LevelOfStat",
+                &UpgradeScript::LevelOfStat, "PriceIncreasedByLevel", &UpgradeScript::PriceIncreasedByLevel,
+                "isUpgradedIcon", &UpgradeScript::isUpgradedIcon, "ChoseUpgradeButton",
+                &UpgradeScript::ChoseUpgradeButton, "TalentIcon", &ShopItem::icon, "TalentIconIsBuyed",
+                &ShopItem::boughtIcon);
     type.Operation("BUY_UPGRADE", &ShopItem::Buy);
 }
 

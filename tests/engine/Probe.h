@@ -10,9 +10,7 @@ namespace ember {
 class Probe final : public Component {
 public:
     static void Describe(Description& type) {
-        type.Field("value", &Probe::value);
-        type.Field("link", &Probe::link);
-        type.Field("spawnable", &Probe::spawnable);
+        type.Fields("value", &Probe::value, "link", &Probe::link, "spawnable", &Probe::spawnable);
         type.Operation("MARK", &Probe::MARK);
     }
 

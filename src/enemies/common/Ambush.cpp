@@ -10,10 +10,8 @@ namespace ember {
 
 void Ambush::Describe(Description& type) {
     type.Needs<AnimationMachine>();
-    type.Required("Hero", &Ambush::Hero);
-    type.Required("NumberOfEnemies", &Ambush::NumberOfEnemies);
-    type.Required("Left", &Ambush::Left);
-    type.Required("Right", &Ambush::Right);
+    type.RequiredFields("Hero", &Ambush::Hero, "NumberOfEnemies", &Ambush::NumberOfEnemies, "Left", &Ambush::Left,
+                        "Right", &Ambush::Right);
     type.Operation("CAM_SHAKE", &Ambush::CAM_SHAKE);
 }
 

@@ -25,17 +25,11 @@ constexpr float kReplayCredit = 0.25f;
 
 void BossEnemy::Describe(Description& type) {
     EnemyController::Describe(type);
-    type.Field("SoftPhaseCooldownMinus", &BossEnemy::SoftPhaseCooldownMinus);
-    type.Field("Height", &BossEnemy::Height);
-    type.Required("EndLevel", &BossEnemy::EndLevel);
-    type.Required("Victory", &BossEnemy::Victory);
-    type.Operation("CAM_ON_BOSS", &BossEnemy::CAM_ON_BOSS);
-    type.Operation("CAM_ON_HERO", &BossEnemy::CAM_ON_HERO);
-    type.Operation("POS_Y_0", &BossEnemy::POS_Y_0);
-    type.Operation("DEAD_CAM_SHAKE", &BossEnemy::DEAD_CAM_SHAKE);
-    type.Operation("MONEY_SPAWN", &BossEnemy::MONEY_SPAWN);
-    type.Operation("VICTORY", &BossEnemy::VICTORY);
-    type.Operation("END_LEVEL", &BossEnemy::END_LEVEL);
+    type.Fields("SoftPhaseCooldownMinus", &BossEnemy::SoftPhaseCooldownMinus, "Height", &BossEnemy::Height);
+    type.RequiredFields("EndLevel", &BossEnemy::EndLevel, "Victory", &BossEnemy::Victory);
+    type.Operations("CAM_ON_BOSS", &BossEnemy::CAM_ON_BOSS, "CAM_ON_HERO", &BossEnemy::CAM_ON_HERO, "POS_Y_0",
+                    &BossEnemy::POS_Y_0, "DEAD_CAM_SHAKE", &BossEnemy::DEAD_CAM_SHAKE, "MONEY_SPAWN",
+                    &BossEnemy::MONEY_SPAWN, "VICTORY", &BossEnemy::VICTORY, "END_LEVEL", &BossEnemy::END_LEVEL);
 }
 
 void BossEnemy::OnLoad(Reader& reader) {

@@ -8,8 +8,7 @@ namespace ember {
 
 void EnemyBarScript::Describe(Description& type) {
     type.Needs<Slider>();
-    type.Field("healthBarBack", &EnemyBarScript::healthBarBack);
-    type.Field("PosY", &EnemyBarScript::PosY);
+    type.Fields("healthBarBack", &EnemyBarScript::healthBarBack, "PosY", &EnemyBarScript::PosY);
 }
 
 void EnemyBarScript::OnFrame() {

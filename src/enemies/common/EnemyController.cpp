@@ -25,26 +25,20 @@ void EnemyController::Describe(Description& type) {
     type.Needs<SoundSource>();
     type.Required("speed", &EnemyController::speed);
     type.Field("RunStopRange", &EnemyController::RunStopRange);
-    type.Required("cooldownDurationMin", &EnemyController::cooldownDurationMin);
-    type.Required("cooldownDurationMax", &EnemyController::cooldownDurationMax);
-    type.Required("SpawnPos", &EnemyController::SpawnPos);
+    type.RequiredFields("cooldownDurationMin", &EnemyController::cooldownDurationMin, "cooldownDurationMax",
+                        &EnemyController::cooldownDurationMax, "SpawnPos", &EnemyController::SpawnPos);
     type.Field("OnGroundTrigger", &EnemyController::OnGroundTrigger);
-    type.Operation("AGR", &EnemyController::AGR);
-    type.Operation("ATTACK_ACTION", &EnemyController::ATTACK_ACTION);
-    type.Operation("ATTACK_END", &EnemyController::ATTACK_END);
-    type.Operation("SHOCK_END", &EnemyController::SHOCK_END);
-    type.Operation("STOP_VELOCITY", &EnemyController::STOP_VELOCITY);
-    type.Operation("ON_GROUND_TRIGGER_ON", &EnemyController::ON_GROUND_TRIGGER_ON);
-    type.Operation("SOUND_PLAY", &EnemyController::SOUND_PLAY);
+    type.Operations("AGR", &EnemyController::AGR, "ATTACK_ACTION", &EnemyController::ATTACK_ACTION, "ATTACK_END",
+                    &EnemyController::ATTACK_END, "SHOCK_END", &EnemyController::SHOCK_END, "STOP_VELOCITY",
+                    &EnemyController::STOP_VELOCITY, "ON_GROUND_TRIGGER_ON", &EnemyController::ON_GROUND_TRIGGER_ON,
+                    "SOUND_PLAY", &EnemyController::SOUND_PLAY);
 }
 
 void EnemyController::DescribeWalking(Description& type) {
-    type.Field("MeleeAttackRange", &EnemyController::MeleeAttackRange);
-    type.Field("MinAttackRange", &EnemyController::MinAttackRange);
-    type.Field("MaxAttackRange", &EnemyController::MaxAttackRange);
-    type.Required("OnGroundSmoke", &EnemyController::OnGroundSmoke);
-    type.Required("Shadow", &EnemyController::Shadow);
-    type.Required("StepSoundSource", &EnemyController::StepSoundSource);
+    type.Fields("MeleeAttackRange", &EnemyController::MeleeAttackRange, "MinAttackRange",
+                &EnemyController::MinAttackRange, "MaxAttackRange", &EnemyController::MaxAttackRange);
+    type.RequiredFields("OnGroundSmoke", &EnemyController::OnGroundSmoke, "Shadow", &EnemyController::Shadow,
+                        "StepSoundSource", &EnemyController::StepSoundSource);
     type.Numbered("StepSound_", &EnemyController::StepSound);
     type.Operation("STEP_SOUND", &EnemyController::STEP_SOUND);
 }

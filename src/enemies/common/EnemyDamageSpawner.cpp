@@ -6,15 +6,11 @@
 namespace ember {
 
 void EnemyDamageSpawner::Describe(Description& type) {
-    type.Required("hero", &EnemyDamageSpawner::hero);
-    type.Required("missile", &EnemyDamageSpawner::missile);
-    type.Required("speed", &EnemyDamageSpawner::speed);
-    type.Required("SpawnCycle", &EnemyDamageSpawner::SpawnCycle);
-    type.Field("startSpawn", &EnemyDamageSpawner::startSpawn);
-    type.Field("rightDestr", &EnemyDamageSpawner::rightDestr);
-    type.Field("SpawnToUp", &EnemyDamageSpawner::SpawnToUp);
-    type.Field("ScaleSpawn", &EnemyDamageSpawner::ScaleSpawn);
-    type.Field("ScalePlus", &EnemyDamageSpawner::ScalePlus);
+    type.RequiredFields("hero", &EnemyDamageSpawner::hero, "missile", &EnemyDamageSpawner::missile, "speed",
+                        &EnemyDamageSpawner::speed, "SpawnCycle", &EnemyDamageSpawner::SpawnCycle);
+    type.Fields("startSpawn", &EnemyDamageSpawner::startSpawn, "rightDestr", &EnemyDamageSpawner::rightDestr,
+                "SpawnToUp", &EnemyDamageSpawner::SpawnToUp, "ScaleSpawn", &EnemyDamageSpawner::ScaleSpawn, "ScalePlus",
+                &EnemyDamageSpawner::ScalePlus);
 }
 
 void EnemyDamageSpawner::OnStart() {

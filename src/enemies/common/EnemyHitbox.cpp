@@ -14,23 +14,14 @@ constexpr float kEasyFactor = 0.75f;
 void EnemyHitbox::Describe(Description& type) {
     Hitbox::Describe(type);
     type.Required("hero", &EnemyHitbox::hero);
-    type.Field("Damage", &EnemyHitbox::Damage);
-    type.Field("PushX", &EnemyHitbox::PushX);
-    type.Field("PushY", &EnemyHitbox::PushY);
-    type.Field("CanBlock", &EnemyHitbox::CanBlock);
-    type.Field("blocked", &EnemyHitbox::blocked);
-    type.Field("OneShot", &EnemyHitbox::OneShot);
-    type.Field("HitboxType", &EnemyHitbox::HitboxType);
-    type.Field("DamageType", &EnemyHitbox::DamageType);
-    type.Field("DebuffDamage", &EnemyHitbox::DebuffDamage);
-    type.Field("DebuffTime", &EnemyHitbox::DebuffTime);
-    type.Field("ParryMissile", &EnemyHitbox::ParryMissile);
-    type.Field("ParryPos", &EnemyHitbox::ParryPos);
-    type.Field("ParryVelocityX", &EnemyHitbox::ParryVelocityX);
-    type.Field("ParryVelocityY", &EnemyHitbox::ParryVelocityY);
-    type.Field("DamageSound", &EnemyHitbox::DamageSound);
-    type.Field("DamageEffect", &EnemyHitbox::DamageEffect);
-    type.Field("ExplosiveEffect", &EnemyHitbox::ExplosiveEffect);
+    type.Fields("Damage", &EnemyHitbox::Damage, "PushX", &EnemyHitbox::PushX, "PushY", &EnemyHitbox::PushY, "CanBlock",
+                &EnemyHitbox::CanBlock, "blocked", &EnemyHitbox::blocked, "OneShot", &EnemyHitbox::OneShot,
+                "HitboxType", &EnemyHitbox::HitboxType, "DamageType", &EnemyHitbox::DamageType, "DebuffDamage",
+                &EnemyHitbox::DebuffDamage, "DebuffTime", &EnemyHitbox::DebuffTime, "ParryMissile",
+                &EnemyHitbox::ParryMissile, "ParryPos", &EnemyHitbox::ParryPos, "ParryVelocityX",
+                &EnemyHitbox::ParryVelocityX, "ParryVelocityY", &EnemyHitbox::ParryVelocityY, "DamageSound",
+                &EnemyHitbox::DamageSound, "DamageEffect", &EnemyHitbox::DamageEffect, "ExplosiveEffect",
+                &EnemyHitbox::ExplosiveEffect);
     type.Operation("EXPLOSIVE", &EnemyHitbox::EXPLOSIVE);
 }
 

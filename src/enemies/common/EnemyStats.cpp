@@ -51,17 +51,13 @@ void EnemyStats::BuildUp::Clear() {
 }
 
 void EnemyStats::Describe(Description& type) {
-    type.Required("hero", &EnemyStats::hero);
-    type.Required("health", &EnemyStats::health);
-    type.Required("maxHealth", &EnemyStats::maxHealth);
+    type.RequiredFields("hero", &EnemyStats::hero, "health", &EnemyStats::health, "maxHealth", &EnemyStats::maxHealth);
     type.Field("CooldownMultiplierOnEasy", &EnemyStats::CooldownMultiplierOnEasy);
-    type.Required("DamagePosition", &EnemyStats::DamagePosition);
-    type.Required("HealthBarPosition", &EnemyStats::HealthBarPosition);
-    type.Field("HealthBar", &EnemyStats::HealthBar);
-    type.Field("HealthBarBack", &EnemyStats::HealthBarBack);
-    type.Field("healthText", &EnemyStats::healthText);
-    type.Field("CommonHealthBar", &EnemyStats::CommonHealthBar);
-    type.Field("DontDebuff", &EnemyStats::DontDebuff);
+    type.RequiredFields("DamagePosition", &EnemyStats::DamagePosition, "HealthBarPosition",
+                        &EnemyStats::HealthBarPosition);
+    type.Fields("HealthBar", &EnemyStats::HealthBar, "HealthBarBack", &EnemyStats::HealthBarBack, "healthText",
+                &EnemyStats::healthText, "CommonHealthBar", &EnemyStats::CommonHealthBar, "DontDebuff",
+                &EnemyStats::DontDebuff);
     type.Field("FreezingScaleMax", &EnemyStats::ice, &BuildUp::max);
     type.Field("ShockScaleMax", &EnemyStats::lightning, &BuildUp::max);
     type.Field("WindinessScaleMax", &EnemyStats::wind, &BuildUp::max);

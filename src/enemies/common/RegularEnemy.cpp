@@ -16,11 +16,9 @@ constexpr float kPatrolPause = 1.5f;
 
 void RegularEnemy::Describe(Description& type) {
     EnemyController::Describe(type);
-    type.Field("Hitboxes", &RegularEnemy::Hitboxes);
-    type.Field("Sprites", &RegularEnemy::Sprites);
+    type.Fields("Hitboxes", &RegularEnemy::Hitboxes, "Sprites", &RegularEnemy::Sprites);
     type.Required("DeadSound", &RegularEnemy::DeadSound);
-    type.Operation("SPRITES_ENEMY", &RegularEnemy::SPRITES_ENEMY);
-    type.Operation("AMBUSH_END", &RegularEnemy::AMBUSH_END);
+    type.Operations("SPRITES_ENEMY", &RegularEnemy::SPRITES_ENEMY, "AMBUSH_END", &RegularEnemy::AMBUSH_END);
 }
 
 void RegularEnemy::OnStart() {

@@ -47,15 +47,13 @@ void DemonBossCont::Describe(Description& type) {
     BossEnemy::Describe(type);
     type.Required("MoveObjSpeedRotation", &DemonBossCont::steering, &Steering::MoveObjSpeedRotation);
     type.Field("AnimationFloat", &DemonBossCont::AnimationFloat);
-    type.Required("FireExp", &DemonBossCont::FireExp);
-    type.Required("VolcanoFireball", &DemonBossCont::VolcanoFireball);
-    type.Required("Attack_3_Exp", &DemonBossCont::Attack_3_Exp);
-    type.Required("Attack_3_ExpSpawner", &DemonBossCont::Attack_3_ExpSpawner);
+    type.RequiredFields("FireExp", &DemonBossCont::FireExp, "VolcanoFireball", &DemonBossCont::VolcanoFireball,
+                        "Attack_3_Exp", &DemonBossCont::Attack_3_Exp, "Attack_3_ExpSpawner",
+                        &DemonBossCont::Attack_3_ExpSpawner);
     type.Numbered("VolcanoObj_", &DemonBossCont::VolcanoObj);
-    type.Required("CeilingLaserObj", &DemonBossCont::CeilingLaserObj);
-    type.Required("Attack_5_Laser", &DemonBossCont::Attack_5_Laser);
-    type.Required("Laser_1", &DemonBossCont::Laser_1);
-    type.Required("Laser_2", &DemonBossCont::Laser_2);
+    type.RequiredFields("CeilingLaserObj", &DemonBossCont::CeilingLaserObj, "Attack_5_Laser",
+                        &DemonBossCont::Attack_5_Laser, "Laser_1", &DemonBossCont::Laser_1, "Laser_2",
+                        &DemonBossCont::Laser_2);
 }
 
 void DemonBossCont::OnStart() {

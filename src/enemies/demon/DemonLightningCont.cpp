@@ -20,8 +20,8 @@ DemonLightningCont::DemonLightningCont() : WalkingEnemy(kLightningDemon) {}
 
 void DemonLightningCont::Describe(Description& type) {
     WalkingEnemy::Describe(type);
-    type.Required("LightningSphere", &DemonLightningCont::LightningSphere);
-    type.Required("LightningSpark", &DemonLightningCont::LightningSpark);
+    type.RequiredFields("LightningSphere", &DemonLightningCont::LightningSphere, "LightningSpark",
+                        &DemonLightningCont::LightningSpark);
 }
 
 void DemonLightningCont::ChooseAttack() {

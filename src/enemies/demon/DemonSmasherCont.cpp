@@ -20,8 +20,7 @@ DemonSmasherCont::DemonSmasherCont() : WalkingEnemy(kSmasher) {}
 
 void DemonSmasherCont::Describe(Description& type) {
     WalkingEnemy::Describe(type);
-    type.Required("Ray", &DemonSmasherCont::Ray);
-    type.Required("RayAmbush", &DemonSmasherCont::RayAmbush);
+    type.RequiredFields("Ray", &DemonSmasherCont::Ray, "RayAmbush", &DemonSmasherCont::RayAmbush);
     type.Operation("AMBUSH_RAY", &DemonSmasherCont::AMBUSH_RAY);
 }
 

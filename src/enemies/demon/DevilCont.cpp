@@ -23,9 +23,8 @@ DevilCont::DevilCont() : FlyingEnemy(kDevil) {}
 
 void DevilCont::Describe(Description& type) {
     FlyingEnemy::Describe(type);
-    type.Required("Attack_2_Speed", &DevilCont::Attack_2_Speed);
-    type.Required("FireExplosion", &DevilCont::FireExplosion);
-    type.Required("Fireballs", &DevilCont::Fireballs);
+    type.RequiredFields("Attack_2_Speed", &DevilCont::Attack_2_Speed, "FireExplosion", &DevilCont::FireExplosion,
+                        "Fireballs", &DevilCont::Fireballs);
 }
 
 void DevilCont::OnStep() {

@@ -19,9 +19,7 @@ GiantCont::GiantCont() : WalkingEnemy(kGiant) {}
 
 void GiantCont::Describe(Description& type) {
     WalkingEnemy::Describe(type);
-    type.Required("Spikes", &GiantCont::Spikes);
-    type.Required("Spikes_2", &GiantCont::Spikes_2);
-    type.Required("Dust", &GiantCont::Dust);
+    type.RequiredFields("Spikes", &GiantCont::Spikes, "Spikes_2", &GiantCont::Spikes_2, "Dust", &GiantCont::Dust);
     type.Operation("AMBUSH_SPIKES", &GiantCont::AMBUSH_SPIKES);
 }
 

@@ -29,25 +29,16 @@ IceMonsterCont::IceMonsterCont() : BossEnemy(kMonster) {}
 void IceMonsterCont::Describe(Description& type) {
     using Monster = IceMonsterCont;
     BossEnemy::Describe(type);
-    type.Required("AttackRange", &Monster::AttackRange);
-    type.Required("SpawnPos_2", &Monster::SpawnPos_2);
+    type.RequiredFields("AttackRange", &Monster::AttackRange, "SpawnPos_2", &Monster::SpawnPos_2);
     type.Field("HandSprites", &Monster::HandSprites);
-    type.Required("StepSound", &Monster::StepSound);
-    type.Required("DeadSlamSound", &Monster::DeadSlamSound);
-    type.Required("AttackDust", &Monster::AttackDust);
-    type.Required("AttackDust_2", &Monster::AttackDust_2);
-    type.Required("AttackDustAngular", &Monster::AttackDustAngular);
-    type.Required("IceSpike", &Monster::IceSpike);
-    type.Required("IceSpikesSpawn", &Monster::IceSpikesSpawn);
-    type.Required("IceExplosive", &Monster::IceExplosive);
-    type.Required("Spikes", &Monster::Spikes);
-    type.Required("IceBoulder", &Monster::IceBoulder);
-    type.Required("RightUltPoint", &Monster::RightUltPoint);
-    type.Required("UltWindPrefab", &Monster::UltWindPrefab);
-    type.Required("StoneBoulderPrefab", &Monster::StoneBoulderPrefab);
-    type.Operation("STEP_SOUND", &Monster::STEP_SOUND);
-    type.Operation("HAND_SPRITES", &Monster::HAND_SPRITES);
-    type.Operation("HAND_SPRITES_ENEMY_AMBUSH", &Monster::HAND_SPRITES_ENEMY_AMBUSH);
+    type.RequiredFields("StepSound", &Monster::StepSound, "DeadSlamSound", &Monster::DeadSlamSound, "AttackDust",
+                        &Monster::AttackDust, "AttackDust_2", &Monster::AttackDust_2, "AttackDustAngular",
+                        &Monster::AttackDustAngular, "IceSpike", &Monster::IceSpike, "IceSpikesSpawn",
+                        &Monster::IceSpikesSpawn, "IceExplosive", &Monster::IceExplosive, "Spikes", &Monster::Spikes,
+                        "IceBoulder", &Monster::IceBoulder, "RightUltPoint", &Monster::RightUltPoint, "UltWindPrefab",
+                        &Monster::UltWindPrefab, "StoneBoulderPrefab", &Monster::StoneBoulderPrefab);
+    type.Operations("STEP_SOUND", &Monster::STEP_SOUND, "HAND_SPRITES", &Monster::HAND_SPRITES,
+                    "HAND_SPRITES_ENEMY_AMBUSH", &Monster::HAND_SPRITES_ENEMY_AMBUSH);
 }
 
 void IceMonsterCont::OnLoad(Reader& reader) {

@@ -22,8 +22,7 @@ IceSkeletonCont::IceSkeletonCont() : FlyingEnemy(kIceSkeleton) {}
 
 void IceSkeletonCont::Describe(Description& type) {
     FlyingEnemy::Describe(type);
-    type.Required("IceSpike", &IceSkeletonCont::IceSpike);
-    type.Required("IceSpikeLights", &IceSkeletonCont::IceSpikeLights);
+    type.RequiredFields("IceSpike", &IceSkeletonCont::IceSpike, "IceSpikeLights", &IceSkeletonCont::IceSpikeLights);
 }
 
 void IceSkeletonCont::OnFrame() {

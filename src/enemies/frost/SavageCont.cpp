@@ -24,10 +24,8 @@ SavageCont::SavageCont() : WalkingEnemy(kSavage) {}
 
 void SavageCont::Describe(Description& type) {
     WalkingEnemy::Describe(type);
-    type.Required("SpawnPos_2", &SavageCont::SpawnPos_2);
-    type.Required("Spear", &SavageCont::Spear);
-    type.Required("IceBoulder", &SavageCont::IceBoulder);
-    type.Required("IceBoulderDestrEffect", &SavageCont::IceBoulderDestrEffect);
+    type.RequiredFields("SpawnPos_2", &SavageCont::SpawnPos_2, "Spear", &SavageCont::Spear, "IceBoulder",
+                        &SavageCont::IceBoulder, "IceBoulderDestrEffect", &SavageCont::IceBoulderDestrEffect);
 }
 
 void SavageCont::ChooseAttack() {

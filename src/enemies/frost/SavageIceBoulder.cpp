@@ -8,8 +8,7 @@ namespace ember {
 
 void SavageIceBoulder::Describe(Description& type) {
     type.Needs<Body>();
-    type.Required("Hitbox", &SavageIceBoulder::Hitbox);
-    type.Required("GroundingEffect", &SavageIceBoulder::GroundingEffect);
+    type.RequiredFields("Hitbox", &SavageIceBoulder::Hitbox, "GroundingEffect", &SavageIceBoulder::GroundingEffect);
     type.Field("Lifetime", &SavageIceBoulder::Lifetime);
 }
 

@@ -29,8 +29,8 @@ GoblinPyromaniacCont::GoblinPyromaniacCont() : FlyingEnemy(kPyromaniac) {}
 
 void GoblinPyromaniacCont::Describe(Description& type) {
     FlyingEnemy::Describe(type);
-    type.Required("DeadExplosion", &GoblinPyromaniacCont::DeadExplosion);
-    type.Required("FlameDelaySound", &GoblinPyromaniacCont::FlameDelaySound);
+    type.RequiredFields("DeadExplosion", &GoblinPyromaniacCont::DeadExplosion, "FlameDelaySound",
+                        &GoblinPyromaniacCont::FlameDelaySound);
 }
 
 void GoblinPyromaniacCont::OnStep() {

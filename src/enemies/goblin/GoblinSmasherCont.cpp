@@ -34,13 +34,11 @@ GoblinSmasherCont::GoblinSmasherCont() : WalkingEnemy(kSmasher) {}
 
 void GoblinSmasherCont::Describe(Description& type) {
     WalkingEnemy::Describe(type);
-    type.Required("Rocket", &GoblinSmasherCont::Rocket);
-    type.Required("RocketShotEffect", &GoblinSmasherCont::RocketShotEffect);
-    type.Required("GroundingFireExp", &GoblinSmasherCont::GroundingFireExp);
-    type.Required("Attack_3_Hitbox", &GoblinSmasherCont::Attack_3_Hitbox);
-    type.Required("Attack_3_HitboxPos", &GoblinSmasherCont::Attack_3_HitboxPos);
-    type.Required("JumpSound", &GoblinSmasherCont::JumpSound);
-    type.Required("JumpSound_2", &GoblinSmasherCont::JumpSound_2);
+    type.RequiredFields("Rocket", &GoblinSmasherCont::Rocket, "RocketShotEffect", &GoblinSmasherCont::RocketShotEffect,
+                        "GroundingFireExp", &GoblinSmasherCont::GroundingFireExp, "Attack_3_Hitbox",
+                        &GoblinSmasherCont::Attack_3_Hitbox, "Attack_3_HitboxPos",
+                        &GoblinSmasherCont::Attack_3_HitboxPos, "JumpSound", &GoblinSmasherCont::JumpSound,
+                        "JumpSound_2", &GoblinSmasherCont::JumpSound_2);
     type.Operation("AMBUSH_EXPLOSION", &GoblinSmasherCont::AMBUSH_EXPLOSION);
 }
 

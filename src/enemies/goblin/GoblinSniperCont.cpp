@@ -25,10 +25,9 @@ GoblinSniperCont::GoblinSniperCont() : WalkingEnemy(kSniper) {}
 
 void GoblinSniperCont::Describe(Description& type) {
     WalkingEnemy::Describe(type);
-    type.Required("SpawnPos_2", &GoblinSniperCont::SpawnPos_2);
-    type.Required("Bullet", &GoblinSniperCont::Bullet);
-    type.Required("BulletSpawnEffect", &GoblinSniperCont::BulletSpawnEffect);
-    type.Required("Grenade", &GoblinSniperCont::Grenade);
+    type.RequiredFields("SpawnPos_2", &GoblinSniperCont::SpawnPos_2, "Bullet", &GoblinSniperCont::Bullet,
+                        "BulletSpawnEffect", &GoblinSniperCont::BulletSpawnEffect, "Grenade",
+                        &GoblinSniperCont::Grenade);
 }
 
 void GoblinSniperCont::ChooseAttack() {

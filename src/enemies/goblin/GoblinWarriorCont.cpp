@@ -21,9 +21,8 @@ GoblinWarriorCont::GoblinWarriorCont() : WalkingEnemy(kWarrior) {}
 
 void GoblinWarriorCont::Describe(Description& type) {
     WalkingEnemy::Describe(type);
-    type.Required("SwordDust", &GoblinWarriorCont::SwordDust);
-    type.Required("Axe", &GoblinWarriorCont::Axe);
-    type.Required("RollSound", &GoblinWarriorCont::RollSound);
+    type.RequiredFields("SwordDust", &GoblinWarriorCont::SwordDust, "Axe", &GoblinWarriorCont::Axe, "RollSound",
+                        &GoblinWarriorCont::RollSound);
     type.Operation("ATTACK_COMBO", &GoblinWarriorCont::ATTACK_COMBO);
 }
 

@@ -39,22 +39,17 @@ MechoGoblinCont::MechoGoblinCont() : WalkingBoss(kMech, kMechGait) {}
 void MechoGoblinCont::Describe(Description& type) {
     WalkingBoss::Describe(type);
     type.Required("MoveObjSpeedRotation", &MechoGoblinCont::steering, &Steering::MoveObjSpeedRotation);
-    type.Required("SpawnPos_2", &MechoGoblinCont::SpawnPos_2);
-    type.Required("SpawnPos_3", &MechoGoblinCont::SpawnPos_3);
-    type.Required("SpawnPos_4", &MechoGoblinCont::SpawnPos_4);
-    type.Required("SpawnPos_5", &MechoGoblinCont::SpawnPos_5);
-    type.Required("Att_2_MoveObject", &MechoGoblinCont::Att_2_MoveObject);
-    type.Required("Attack_1_2_Speed", &MechoGoblinCont::Attack_1_2_Speed);
-    type.Required("Rocket", &MechoGoblinCont::Rocket);
-    type.Required("RocketShostEffect", &MechoGoblinCont::RocketShostEffect);
-    type.Required("BladeThrowEffect", &MechoGoblinCont::BladeThrowEffect);
-    type.Required("Bullet", &MechoGoblinCont::Bullet);
-    type.Required("RocketDown", &MechoGoblinCont::RocketDown);
-    type.Required("BulletDown", &MechoGoblinCont::BulletDown);
+    type.RequiredFields("SpawnPos_2", &MechoGoblinCont::SpawnPos_2, "SpawnPos_3", &MechoGoblinCont::SpawnPos_3,
+                        "SpawnPos_4", &MechoGoblinCont::SpawnPos_4, "SpawnPos_5", &MechoGoblinCont::SpawnPos_5,
+                        "Att_2_MoveObject", &MechoGoblinCont::Att_2_MoveObject, "Attack_1_2_Speed",
+                        &MechoGoblinCont::Attack_1_2_Speed, "Rocket", &MechoGoblinCont::Rocket, "RocketShostEffect",
+                        &MechoGoblinCont::RocketShostEffect, "BladeThrowEffect", &MechoGoblinCont::BladeThrowEffect,
+                        "Bullet", &MechoGoblinCont::Bullet, "RocketDown", &MechoGoblinCont::RocketDown, "BulletDown",
+                        &MechoGoblinCont::BulletDown);
     type.Field("UnParentObjects", &MechoGoblinCont::UnParentObjects);
     type.Required("CrashRange", &MechoGoblinCont::CrashRange);
-    type.Operation("TO_STAGE_2_END", &MechoGoblinCont::TO_STAGE_2_END);
-    type.Operation("CLEAR_OF_WALLS", &MechoGoblinCont::CLEAR_OF_WALLS);
+    type.Operations("TO_STAGE_2_END", &MechoGoblinCont::TO_STAGE_2_END, "CLEAR_OF_WALLS",
+                    &MechoGoblinCont::CLEAR_OF_WALLS);
 }
 
 void MechoGoblinCont::OnLoad(Reader& reader) {

@@ -7,10 +7,8 @@
 namespace ember {
 
 void TruckEnemySpawn::Describe(Description& type) {
-    type.Required("Truck", &TruckEnemySpawn::Truck);
-    type.Required("Enemy_1", &TruckEnemySpawn::Enemy_1);
-    type.Field("NextTruckEnemySpawn", &TruckEnemySpawn::NextTruckEnemySpawn);
-    type.Field("ItsTruck", &TruckEnemySpawn::ItsTruck);
+    type.RequiredFields("Truck", &TruckEnemySpawn::Truck, "Enemy_1", &TruckEnemySpawn::Enemy_1);
+    type.Fields("NextTruckEnemySpawn", &TruckEnemySpawn::NextTruckEnemySpawn, "ItsTruck", &TruckEnemySpawn::ItsTruck);
 }
 
 void TruckEnemySpawn::OnFrame() {

@@ -21,8 +21,7 @@ GhostCont::GhostCont() : FlyingEnemy(kGhost) {}
 void GhostCont::Describe(Description& type) {
     FlyingEnemy::Describe(type);
     type.Field("Attack_2_MoveSpeed", &GhostCont::Attack_2_MoveSpeed);
-    type.Required("TeleportEffect", &GhostCont::TeleportEffect);
-    type.Required("GhostMissile", &GhostCont::GhostMissile);
+    type.RequiredFields("TeleportEffect", &GhostCont::TeleportEffect, "GhostMissile", &GhostCont::GhostMissile);
     type.Numbered("GhostMissileSpawn_", &GhostCont::GhostMissileSpawn);
 }
 

@@ -30,9 +30,8 @@ NecromancerCont::NecromancerCont() : WalkingEnemy(kNecromancer) {}
 
 void NecromancerCont::Describe(Description& type) {
     WalkingEnemy::Describe(type);
-    type.Required("NecromancerMissile", &NecromancerCont::NecromancerMissile);
-    type.Required("NecromancerMissile_2", &NecromancerCont::NecromancerMissile_2);
-    type.Required("NecromancerHeal", &NecromancerCont::NecromancerHeal);
+    type.RequiredFields("NecromancerMissile", &NecromancerCont::NecromancerMissile, "NecromancerMissile_2",
+                        &NecromancerCont::NecromancerMissile_2, "NecromancerHeal", &NecromancerCont::NecromancerHeal);
 }
 
 void NecromancerCont::OnLoad(Reader& reader) {

@@ -8,11 +8,9 @@ namespace ember {
 
 void NecromancerMissile::Describe(Description& type) {
     type.Needs<EnemyHitbox>();
-    type.Required("moveObject", &NecromancerMissile::moveObject);
-    type.Required("speed", &NecromancerMissile::speed);
-    type.Required("speedRot", &NecromancerMissile::speedRot);
-    type.Field("startRotateHero", &NecromancerMissile::startRotateHero);
-    type.Field("NotRotate", &NecromancerMissile::NotRotate);
+    type.RequiredFields("moveObject", &NecromancerMissile::moveObject, "speed", &NecromancerMissile::speed, "speedRot",
+                        &NecromancerMissile::speedRot);
+    type.Fields("startRotateHero", &NecromancerMissile::startRotateHero, "NotRotate", &NecromancerMissile::NotRotate);
 }
 
 void NecromancerMissile::OnStart() {

@@ -32,11 +32,10 @@ SkeletonKingCont::SkeletonKingCont() : WalkingBoss(kKing, kKingGait) {}
 
 void SkeletonKingCont::Describe(Description& type) {
     WalkingBoss::Describe(type);
-    type.Required("EnemyShadowClone", &SkeletonKingCont::EnemyShadowClone);
-    type.Required("Attack_1_HeroEffect", &SkeletonKingCont::Attack_1_HeroEffect);
-    type.Required("Attack_2_MissileSpawner", &SkeletonKingCont::Attack_2_MissileSpawner);
-    type.Required("SwordDust", &SkeletonKingCont::SwordDust);
-    type.Required("Ray", &SkeletonKingCont::Ray);
+    type.RequiredFields("EnemyShadowClone", &SkeletonKingCont::EnemyShadowClone, "Attack_1_HeroEffect",
+                        &SkeletonKingCont::Attack_1_HeroEffect, "Attack_2_MissileSpawner",
+                        &SkeletonKingCont::Attack_2_MissileSpawner, "SwordDust", &SkeletonKingCont::SwordDust, "Ray",
+                        &SkeletonKingCont::Ray);
     type.Operation("ATTACK_COMBO", &SkeletonKingCont::ATTACK_COMBO);
 }
 

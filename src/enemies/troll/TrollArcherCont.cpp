@@ -30,15 +30,11 @@ TrollArcherCont::TrollArcherCont() : WalkingEnemy(kArcher) {}
 
 void TrollArcherCont::Describe(Description& type) {
     WalkingEnemy::Describe(type);
-    type.Required("SpawnPos_2", &TrollArcherCont::SpawnPos_2);
-    type.Required("SpawnPos_3", &TrollArcherCont::SpawnPos_3);
-    type.Required("SpawnPos_4", &TrollArcherCont::SpawnPos_4);
-    type.Required("SpawnPos_5", &TrollArcherCont::SpawnPos_5);
-    type.Required("Arrow", &TrollArcherCont::Arrow);
-    type.Required("Arrow_2", &TrollArcherCont::Arrow_2);
-    type.Required("ArrowShotSound", &TrollArcherCont::ArrowShotSound);
-    type.Required("MagicWhoosh", &TrollArcherCont::MagicWhoosh);
-    type.Required("JumpSound", &TrollArcherCont::JumpSound);
+    type.RequiredFields("SpawnPos_2", &TrollArcherCont::SpawnPos_2, "SpawnPos_3", &TrollArcherCont::SpawnPos_3,
+                        "SpawnPos_4", &TrollArcherCont::SpawnPos_4, "SpawnPos_5", &TrollArcherCont::SpawnPos_5, "Arrow",
+                        &TrollArcherCont::Arrow, "Arrow_2", &TrollArcherCont::Arrow_2, "ArrowShotSound",
+                        &TrollArcherCont::ArrowShotSound, "MagicWhoosh", &TrollArcherCont::MagicWhoosh, "JumpSound",
+                        &TrollArcherCont::JumpSound);
     type.Operation("AMBUSH_ARROWS", &TrollArcherCont::AMBUSH_ARROWS);
 }
 

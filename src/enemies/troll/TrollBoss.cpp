@@ -14,8 +14,7 @@ TrollBoss::TrollBoss(const BossTraits& traits) : WalkingBoss(traits, kTrollBossG
 
 void TrollBoss::Describe(Description& type) {
     WalkingBoss::Describe(type);
-    type.Required("Missile", &TrollBoss::Missile);
-    type.Required("MissileSpawnEffect", &TrollBoss::MissileSpawnEffect);
+    type.RequiredFields("Missile", &TrollBoss::Missile, "MissileSpawnEffect", &TrollBoss::MissileSpawnEffect);
 }
 
 void TrollBoss::BeginAttack() {

@@ -38,12 +38,10 @@ TrollPriestCont::TrollPriestCont() : TrollBoss(kPriest) {}
 
 void TrollPriestCont::Describe(Description& type) {
     TrollBoss::Describe(type);
-    type.Required("TrollWizard", &TrollPriestCont::TrollWizard);
-    type.Required("Attack_1_DashVelocity", &TrollPriestCont::Attack_1_DashVelocity);
-    type.Required("Exp_3", &TrollPriestCont::Exp_3);
-    type.Required("Missile_2", &TrollPriestCont::Missile_2);
-    type.Required("SpawnPos_2", &TrollPriestCont::SpawnPos_2);
-    type.Required("MissileRot", &TrollPriestCont::MissileRot);
+    type.RequiredFields("TrollWizard", &TrollPriestCont::TrollWizard, "Attack_1_DashVelocity",
+                        &TrollPriestCont::Attack_1_DashVelocity, "Exp_3", &TrollPriestCont::Exp_3, "Missile_2",
+                        &TrollPriestCont::Missile_2, "SpawnPos_2", &TrollPriestCont::SpawnPos_2, "MissileRot",
+                        &TrollPriestCont::MissileRot);
 }
 
 void TrollPriestCont::OnFrame() {

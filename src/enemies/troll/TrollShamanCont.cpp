@@ -27,10 +27,9 @@ TrollShamanCont::TrollShamanCont() : WalkingEnemy(kShaman) {}
 
 void TrollShamanCont::Describe(Description& type) {
     WalkingEnemy::Describe(type);
-    type.Required("Lightningball", &TrollShamanCont::Lightningball);
-    type.Required("LightningballSpawnEffect", &TrollShamanCont::LightningballSpawnEffect);
-    type.Required("Lightning", &TrollShamanCont::Lightning);
-    type.Required("StaffEffect", &TrollShamanCont::StaffEffect);
+    type.RequiredFields("Lightningball", &TrollShamanCont::Lightningball, "LightningballSpawnEffect",
+                        &TrollShamanCont::LightningballSpawnEffect, "Lightning", &TrollShamanCont::Lightning,
+                        "StaffEffect", &TrollShamanCont::StaffEffect);
 }
 
 void TrollShamanCont::ChooseAttack() {

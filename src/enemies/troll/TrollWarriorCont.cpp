@@ -20,9 +20,8 @@ TrollWarriorCont::TrollWarriorCont() : WalkingEnemy(kWarrior) {}
 
 void TrollWarriorCont::Describe(Description& type) {
     WalkingEnemy::Describe(type);
-    type.Required("Exp", &TrollWarriorCont::Exp);
-    type.Required("Axes", &TrollWarriorCont::Axes);
-    type.Required("JumpSound", &TrollWarriorCont::JumpSound);
+    type.RequiredFields("Exp", &TrollWarriorCont::Exp, "Axes", &TrollWarriorCont::Axes, "JumpSound",
+                        &TrollWarriorCont::JumpSound);
 }
 
 void TrollWarriorCont::OnFrame() {

@@ -24,12 +24,10 @@ TrollWizardCont::TrollWizardCont() : TrollBoss(kWizard) {}
 
 void TrollWizardCont::Describe(Description& type) {
     TrollBoss::Describe(type);
-    type.Required("TrollPriest", &TrollWizardCont::TrollPriest);
-    type.Required("Exp", &TrollWizardCont::Exp);
-    type.Required("Attack_1_SpawnExpCycle", &TrollWizardCont::Attack_1_SpawnExpCycle);
-    type.Required("Exp_2", &TrollWizardCont::Exp_2);
-    type.Required("Exp_4_Spawner", &TrollWizardCont::Exp_4_Spawner);
-    type.Required("Ray", &TrollWizardCont::Ray);
+    type.RequiredFields("TrollPriest", &TrollWizardCont::TrollPriest, "Exp", &TrollWizardCont::Exp,
+                        "Attack_1_SpawnExpCycle", &TrollWizardCont::Attack_1_SpawnExpCycle, "Exp_2",
+                        &TrollWizardCont::Exp_2, "Exp_4_Spawner", &TrollWizardCont::Exp_4_Spawner, "Ray",
+                        &TrollWizardCont::Ray);
 }
 
 void TrollWizardCont::OnStart() {

@@ -54,9 +54,7 @@ void WriteProperty(Kind kind, Object& object, glm::vec4 authored, glm::vec4 valu
 }  // namespace
 
 void Playback::Describe(Description& type) {
-    type.Field("speed", &Playback::speed);
-    type.Field("offset", &Playback::offset);
-    type.Field("unscaled", &Playback::unscaled);
+    type.Fields("speed", &Playback::speed, "offset", &Playback::offset, "unscaled", &Playback::unscaled);
     type.Links(&Playback::bindings_);
     type.Links(&Playback::calls_);
 }

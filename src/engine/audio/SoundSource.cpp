@@ -6,15 +6,10 @@
 namespace ember {
 
 void SoundSource::Describe(Description& type) {
-    type.Field("sound", &SoundSource::sound);
-    type.Field("group", &SoundSource::group);
-    type.Field("volume", &SoundSource::volume);
-    type.Field("loop", &SoundSource::loop);
-    type.Field("autoplay", &SoundSource::autoplay);
-    type.Field("spatial", &SoundSource::spatial);
-    type.Field("pitchSpread", &SoundSource::pitchSpread);
-    type.Operation("Play", &SoundSource::Play);
-    type.Operation("PlayOneShot", &SoundSource::PlayOneShot);
+    type.Fields("sound", &SoundSource::sound, "group", &SoundSource::group, "volume", &SoundSource::volume, "loop",
+                &SoundSource::loop, "autoplay", &SoundSource::autoplay, "spatial", &SoundSource::spatial, "pitchSpread",
+                &SoundSource::pitchSpread);
+    type.Operations("Play", &SoundSource::Play, "PlayOneShot", &SoundSource::PlayOneShot);
 }
 
 void SoundSource::OnEnable() {

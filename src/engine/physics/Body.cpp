@@ -7,13 +7,9 @@
 namespace ember {
 
 void Body::Describe(Description& type) {
-    type.Field("bodyType", &Body::bodyType);
-    type.Field("velocity", &Body::velocity);
-    type.Field("angularVelocity", &Body::angularVelocity);
-    type.Field("gravityScale", &Body::gravityScale);
-    type.Field("groundDrag", &Body::groundDrag);
-    type.Field("dropThrough", &Body::dropThrough);
-    type.Field("faceVelocity", &Body::faceVelocity);
+    type.Fields("bodyType", &Body::bodyType, "velocity", &Body::velocity, "angularVelocity", &Body::angularVelocity,
+                "gravityScale", &Body::gravityScale, "groundDrag", &Body::groundDrag, "dropThrough", &Body::dropThrough,
+                "faceVelocity", &Body::faceVelocity);
 }
 
 void Body::OnEnable() { scene().physics().Add(*this); }

@@ -41,9 +41,7 @@ bool IsUprightBox(const Shape& shape) {
 }  // namespace
 
 void Shape::Describe(Description& type) {
-    type.Field("size", &Shape::size);
-    type.Field("radius", &Shape::radius);
-    type.Field("offset", &Shape::offset);
+    type.Fields("size", &Shape::size, "radius", &Shape::radius, "offset", &Shape::offset);
 }
 
 void Shape::OnLoad(Reader& reader) {
@@ -76,8 +74,7 @@ void OneWay::Describe(Description& type) {
 
 void Collider::Describe(Description& type) {
     Shape::Describe(type);
-    type.Field("friction", &Collider::friction);
-    type.Field("bounce", &Collider::bounce);
+    type.Fields("friction", &Collider::friction, "bounce", &Collider::bounce);
 }
 
 void Collider::OnEnable() {

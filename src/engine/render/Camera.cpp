@@ -23,9 +23,6 @@ void Camera::OnAnimate() {
 
 void Sky::Describe(Description& type) { type.Required("colors", &Sky::colors); }
 
-void Parallax::Describe(Description& type) {
-    type.Field("speed", &Parallax::speed);
-    type.Field("repeat", &Parallax::repeat);
-}
+void Parallax::Describe(Description& type) { type.Fields("speed", &Parallax::speed, "repeat", &Parallax::repeat); }
 
 }  // namespace ember

@@ -5,9 +5,7 @@
 namespace ember {
 
 void Drawable::Describe(Description& type) {
-    type.Field("color", &Drawable::color);
-    type.Field("order", &Drawable::order);
-    type.Field("additive", &Drawable::additive);
+    type.Fields("color", &Drawable::color, "order", &Drawable::order, "additive", &Drawable::additive);
 }
 
 }  // namespace ember

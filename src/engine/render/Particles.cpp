@@ -23,23 +23,12 @@ Vec2 Direction(float degrees) { return {std::cos(glm::radians(degrees)), std::si
 void Particles::Describe(Description& type) {
     Drawable::Describe(type);
     type.Required("image", &Particles::image);
-    type.Field("startColor", &Particles::startColor);
-    type.Field("endColor", &Particles::endColor);
-    type.Field("rate", &Particles::rate);
-    type.Field("burst", &Particles::burst);
-    type.Field("duration", &Particles::duration);
-    type.Field("prewarm", &Particles::prewarm);
-    type.Field("life", &Particles::life);
-    type.Field("speed", &Particles::speed);
-    type.Field("direction", &Particles::direction);
-    type.Field("size", &Particles::size);
-    type.Field("endSize", &Particles::endSize);
-    type.Field("spin", &Particles::spin);
-    type.Field("aligned", &Particles::aligned);
-    type.Field("area", &Particles::area);
-    type.Field("gravity", &Particles::gravity);
-    type.Field("drag", &Particles::drag);
-    type.Field("local", &Particles::local);
+    type.Fields("startColor", &Particles::startColor, "endColor", &Particles::endColor, "rate", &Particles::rate,
+                "burst", &Particles::burst, "duration", &Particles::duration, "prewarm", &Particles::prewarm, "life",
+                &Particles::life, "speed", &Particles::speed, "direction", &Particles::direction, "size",
+                &Particles::size, "endSize", &Particles::endSize, "spin", &Particles::spin, "aligned",
+                &Particles::aligned, "area", &Particles::area, "gravity", &Particles::gravity, "drag", &Particles::drag,
+                "local", &Particles::local);
     type.Operation("Burst", &Particles::Burst);
 }
 

@@ -67,11 +67,19 @@ public:
     void Field(std::string_view name, T C::*member, Inner... inner) {
         Add(name, false, [=](Component& c) { return &((static_cast<C&>(c).*member).*....*inner); });
     }
+    /// Several fields that content may set, each a name and then its member, so a long list packs into few lines.
+    void Fields(auto... pairs) {
+        Pairwise([this](std::string_view name, auto member) { Field(name, member); }, pairs...);
+    }
     /// A field that content must set.
     template <class C, class T, class... Inner>
     void Required(std::string_view name, T C::*member, Inner... inner) {
         Field(name, member, inner...);
         type_.fields.back().required = true;
+    }
+    /// Several fields that content must set, given as to `Fields`.
+    void RequiredFields(auto... pairs) {
+        Pairwise([this](std::string_view name, auto member) { Required(name, member); }, pairs...);
     }
     /// The fields `prefix`1, `prefix`2 and so on, kept in an array.
     template <class C, class T, size_t N>
@@ -106,6 +114,10 @@ public:
             {name, [](Reader& reader, const Node& node, Argument& argument) { Read(reader, node, Slot<T>(argument)); },
              [=](Linkable& c, const Argument& argument) { (static_cast<C&>(c).*function)(Slot<T>(argument)); }});
     }
+    /// Several operations in their order, each a name and then its function, as `Fields` takes its members.
+    void Operations(auto... pairs) {
+        Pairwise([this](std::string_view name, auto function) { Operation(name, function); }, pairs...);
+    }
 
     /// Makes it an error for the object to lack a `T`.
     template <class T>
@@ -114,6 +126,13 @@ public:
     }
 
 private:
+    /// Hands `add` the arguments two at a time, in their order.
+    template <class Add, class Name, class Value, class... Rest>
+    requires(sizeof...(Rest) % 2 == 0) static void Pairwise(const Add& add, Name name, Value value, Rest... rest) {
+        add(name, value);
+        if constexpr (sizeof...(Rest) > 0) Pairwise(add, rest...);
+    }
+
     template <class T>
     static auto& Slot(auto& argument) {
         if constexpr (std::is_same_v<T, int>) return argument.integer;

@@ -6,11 +6,8 @@ namespace ember {
 
 void Button::Describe(Description& type) {
     Widget::Describe(type);
-    type.Field("onClick", &Button::onClick);
-    type.Field("onDown", &Button::onDown);
-    type.Field("onUp", &Button::onUp);
-    type.Field("onDrag", &Button::onDrag);
-    type.Field("onCancel", &Button::onCancel);
+    type.Fields("onClick", &Button::onClick, "onDown", &Button::onDown, "onUp", &Button::onUp, "onDrag",
+                &Button::onDrag, "onCancel", &Button::onCancel);
 }
 
 void Button::Click() {

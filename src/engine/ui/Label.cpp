@@ -6,11 +6,8 @@ namespace ember {
 
 void Label::Describe(Description& type) {
     Drawable::Describe(type);
-    type.Field("text", &Label::text);
-    type.Field("sprites", &Label::sprites);
-    type.Field("fontSize", &Label::fontSize);
-    type.Field("size", &Label::size);
-    type.Field("align", &Label::align);
+    type.Fields("text", &Label::text, "sprites", &Label::sprites, "fontSize", &Label::fontSize, "size", &Label::size,
+                "align", &Label::align);
 }
 
 }  // namespace ember

@@ -6,13 +6,8 @@ namespace ember {
 
 void Slider::Describe(Description& type) {
     Widget::Describe(type);
-    type.Field("value", &Slider::value);
-    type.Field("minValue", &Slider::minValue);
-    type.Field("maxValue", &Slider::maxValue);
-    type.Field("step", &Slider::step);
-    type.Field("fill", &Slider::fill);
-    type.Field("handle", &Slider::handle);
-    type.Field("onChange", &Slider::onChange);
+    type.Fields("value", &Slider::value, "minValue", &Slider::minValue, "maxValue", &Slider::maxValue, "step",
+                &Slider::step, "fill", &Slider::fill, "handle", &Slider::handle, "onChange", &Slider::onChange);
 }
 
 void Slider::OnEnable() {

@@ -8,12 +8,8 @@
 namespace ember {
 
 void Widget::Describe(Description& type) {
-    type.Field("size", &Widget::size);
-    type.Field("touchArea", &Widget::touchArea);
-    type.Field("interactable", &Widget::interactable);
-    type.Field("navigable", &Widget::navigable);
-    type.Field("modal", &Widget::modal);
-    type.Field("onSelect", &Widget::onSelect);
+    type.Fields("size", &Widget::size, "touchArea", &Widget::touchArea, "interactable", &Widget::interactable,
+                "navigable", &Widget::navigable, "modal", &Widget::modal, "onSelect", &Widget::onSelect);
 }
 
 void Widget::OnEnable() {

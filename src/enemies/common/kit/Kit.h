@@ -22,8 +22,8 @@ public:
     static void Describe(Description& type) {
         SpawnZone::Describe(type);
         if (std::derived_from<Controller, WalkingEnemy>) {
-            type.Field("RunForwardStop", &SpawnZone::RunForwardStop);
-            type.Field("MovePlatformParent", &SpawnZone::MovePlatformParent);
+            type.Fields("RunForwardStop", &SpawnZone::RunForwardStop, "MovePlatformParent",
+                        &SpawnZone::MovePlatformParent);
         }
         if (kOption == ZoneOption::InAirSpawn) type.Field("InAirSpawn", &SpawnZone::InAirSpawn);
         if (kOption == ZoneOption::CooldownReady) type.Field("CooldownReady", &SpawnZone::CooldownReady);

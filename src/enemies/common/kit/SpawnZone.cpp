@@ -20,15 +20,10 @@ constexpr float kReadyTimer = 10;
 
 void SpawnZone::Describe(Description& type) {
     type.Required("Enemy", &SpawnZone::Enemy);
-    type.Field("RotateLeft", &SpawnZone::RotateLeft);
-    type.Field("AgrTrigger", &SpawnZone::AgrTrigger);
-    type.Field("Patrol", &SpawnZone::Patrol);
-    type.Field("PatrolRangeLeft", &SpawnZone::PatrolRangeLeft);
-    type.Field("PatrolRangeRight", &SpawnZone::PatrolRangeRight);
-    type.Field("PatrolAgrTriggerOnHero", &SpawnZone::PatrolAgrTriggerOnHero);
-    type.Field("Ambush", &SpawnZone::Ambush);
-    type.Field("NextAmbush", &SpawnZone::NextAmbush);
-    type.Field("AmbushWalls", &SpawnZone::AmbushWalls);
+    type.Fields("RotateLeft", &SpawnZone::RotateLeft, "AgrTrigger", &SpawnZone::AgrTrigger, "Patrol",
+                &SpawnZone::Patrol, "PatrolRangeLeft", &SpawnZone::PatrolRangeLeft, "PatrolRangeRight",
+                &SpawnZone::PatrolRangeRight, "PatrolAgrTriggerOnHero", &SpawnZone::PatrolAgrTriggerOnHero, "Ambush",
+                &SpawnZone::Ambush, "NextAmbush", &SpawnZone::NextAmbush, "AmbushWalls", &SpawnZone::AmbushWalls);
 }
 
 void SpawnZone::OnLoad(Reader& reader) {
