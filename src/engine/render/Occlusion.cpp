@@ -7,6 +7,11 @@ namespace {
 
 /// Lets a rectangle that rounding has moved by a hair still count as covering a whole square.
 constexpr float kSlack = 1e-3f;
+/// Shown squares in a row with no more than so many others between them are drawn as one part: what lies between is
+/// clear or hidden anyway, and each part costs the driver memory and setting up.
+constexpr int kMostBridged = 8;
+/// A rectangle of which cutting would leave this much is drawn whole, for the same reason.
+constexpr float kWorthCutting = 0.9f;
 
 }  // namespace
 
@@ -44,7 +49,14 @@ std::span<const Box> Occlusion::Shown(const Box& box, const Span& span, std::spa
                 continue;
             }
             const int left = column;
-            while (column < span.right && shows(column)) ++column;
+            for (int gap = 0; column + gap < span.right && gap <= kMostBridged;) {
+                if (shows(column + gap)) {
+                    column += gap + 1;
+                    gap = 0;
+                } else {
+                    ++gap;
+                }
+            }
             const Box part{corner(left, row), corner(column, row + 1)};
             const auto same =
                 std::ranges::find_if(below_, [&](const Run& run) { return run.left == left && run.right == column; });
@@ -58,7 +70,9 @@ std::span<const Box> Occlusion::Shown(const Box& box, const Span& span, std::spa
         }
         std::swap(below_, row_);
     }
-    if (whole) shown_.assign(1, box);
+    float area = 0;
+    for (const Box& part : shown_) area += part.size().x * part.size().y;
+    if (whole || area >= kWorthCutting * box.size().x * box.size().y) shown_.assign(1, box);
     return shown_;
 }
 

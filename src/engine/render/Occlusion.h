@@ -32,7 +32,8 @@ public:
     /// The squares of the view that touch `box`, a rectangle in pixels.
     Span Touched(const Box& box) const;
     /// The parts of `box` that show: its squares that `covers`, one for each square of `span` row by row, doesn't
-    /// call clear and nothing hides. Parts of one width in neighbouring rows are one. They last until the next call.
+    /// call clear and nothing hides. Near neighbours in a row are one part, and so are parts of one width in
+    /// neighbouring rows; where cutting would save little, the box is one part. They last until the next call.
     std::span<const Box> Shown(const Box& box, const Span& span, std::span<const Cover> covers);
     /// Hides the squares that `covers` calls opaque and that lie wholly within `box`.
     void Hide(const Box& box, const Span& span, std::span<const Cover> covers);
