@@ -53,11 +53,16 @@ bool Upright(const std::array<Batch::Corner, 4>& corners) {
            (same(0, 1, 0) && same(2, 3, 0) && same(0, 3, 1) && same(1, 2, 1));
 }
 
+/// From an offset from a parallelogram's first corner, in pixels, to the parts of its sides to the second and fourth.
+glm::mat2 ToSides(const std::array<Batch::Corner, 4>& corners) {
+    return glm::inverse(
+        glm::mat2(corners[1].position - corners[0].position, corners[3].position - corners[0].position));
+}
+
 /// The corners of a rectangular part of a parallelogram, with the texture and colour that the whole has there.
 std::array<Batch::Corner, 4> Part(const std::array<Batch::Corner, 4>& whole, const Box& part) {
     const Batch::Corner& origin = whole[0];
-    const Vec2 along = whole[1].position - origin.position, up = whole[3].position - origin.position;
-    const glm::mat2 toSides = glm::inverse(glm::mat2(along, up));
+    const glm::mat2 toSides = ToSides(whole);
     const auto at = [&](Vec2 position) {
         const Vec2 sides = toSides * (position - origin.position);
         const auto blend = [&](auto Batch::Corner::*field) {
@@ -119,12 +124,10 @@ void Batch::FindCovers(const Quad& quad, const Occlusion::Span& span) {
     const Region& region = *quad.region;
     // From pixels to cells, as from one corner along two sides.
     const Corner& origin = quad.corners[0];
-    const glm::mat2 toSides =
-        glm::inverse(glm::mat2(quad.corners[1].position - origin.position, quad.corners[3].position - origin.position));
     const Vec2 start = region.CellAt(origin.texture);
     const glm::mat2 sidesToCells(region.CellAt(quad.corners[1].texture) - start,
                                  region.CellAt(quad.corners[3].texture) - start);
-    const glm::mat2 toCells = sidesToCells * toSides;
+    const glm::mat2 toCells = sidesToCells * ToSides(quad.corners);
     const Vec2 shift = start - toCells * origin.position;
     const Pixels last = region.cellCount - 1;
     for (int row = span.bottom; row < span.top; ++row) {
