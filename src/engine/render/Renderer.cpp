@@ -62,7 +62,6 @@ FrameCost Renderer::Draw(Pixels viewport, float lag) {
     std::ranges::sort(items_, {}, &Item::depth);
 
     batch_.Begin(viewport);
-    batch_.Begin(viewport);
     batch_.cull = !plainBoxes;
     Painter painter(batch_, *atlas_, font_, viewport, lag, plainBoxes);
     if (sky_) painter.Paint(*sky_);
