@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "Stage.h"
 #include "engine/platform/Window.h"
@@ -164,6 +165,25 @@ TEST(RenderShippedTest, LeavingOutWhatIsClearOrHiddenChangesNoPixel) {
         }
         EXPECT_LE(worst, 2) << scene;
     }
+}
+
+/// Without a display to swap to, the driver must still be handed each frame, or it holds the work of all of them.
+TEST(RenderShippedTest, PresentedFramesDontGatherInTheDriver) {
+    Stage stage;
+    stage.Load("Level_25");
+    stage.Run(3);
+    Window window(stage.game, Window::Kind::Offscreen);
+    const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+    window.Draw();
+    window.Present();
+    const double first = inUse();
+    double most = first;
+    for (int frame = 0; frame < 40; ++frame) {
+        window.Draw();
+        window.Present();
+        most = std::max(most, inUse());
+    }
+    EXPECT_LT(most - first, 4) << "megabytes";
 }
 
 }  // namespace

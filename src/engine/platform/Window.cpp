@@ -46,6 +46,7 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const Game& game, Kind kind, const char* title)
     : video_(kind), window_(Open(title)), device_(OpenDevice(*window_)), renderer_(*device_, game) {
+    if (kind == Kind::Offscreen) flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_ShowWindow(window_.get());
 }
@@ -69,7 +70,10 @@ Bitmap Window::Read() const {
     return frame;
 }
 
-void Window::Present() { SDL_RenderPresent(device_.get()); }
+void Window::Present() {
+    SDL_RenderPresent(device_.get());
+    if (flush_) flush_();
+}
 
 Vec2 Window::ToCanvas(Vec2 fraction) const {
     return Vec2{fraction.x - 0.5f, 0.5f - fraction.y} * Vec2(OutputSize()) / Vec2(ViewSize()) * Canvas::kSize;
