@@ -46,7 +46,7 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const Game& game, Kind kind, const char* title)
     : video_(kind), window_(Open(title)), device_(OpenDevice(*window_)), renderer_(*device_, game) {
-    if (kind == Kind::Offscreen) flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    if (kind == Kind::Offscreen) finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_ShowWindow(window_.get());
 }
@@ -72,7 +72,7 @@ Bitmap Window::Read() const {
 
 void Window::Present() {
     SDL_RenderPresent(device_.get());
-    if (flush_) flush_();
+    if (finish_) finish_();
 }
 
 Vec2 Window::ToCanvas(Vec2 fraction) const {

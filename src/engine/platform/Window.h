@@ -41,9 +41,9 @@ private:
     Video video_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> device_;
-    /// Hands the driver what has been drawn. Swapping a display's buffers does that, but an offscreen surface's swap
-    /// does nothing, and the driver would then gather frame after frame.
-    void (*flush_)() = nullptr;
+    /// Waits for what has been drawn. Swapping a display's buffers does that, but an offscreen surface's swap does
+    /// nothing, and the driver would then gather frame after frame.
+    void (*finish_)() = nullptr;
     Renderer renderer_;
 };
 
