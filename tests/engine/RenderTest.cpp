@@ -167,7 +167,7 @@ TEST(RenderShippedTest, LeavingOutWhatIsClearOrHiddenChangesNoPixel) {
     }
 }
 
-/// Without a display to swap to, the driver must still be handed each frame, or it holds the work of all of them.
+/// Without a display to swap to, presenting must still wait for each frame, or the driver holds the work of all.
 TEST(RenderShippedTest, PresentedFramesDontGatherInTheDriver) {
     Stage stage;
     stage.Load("Level_25");
