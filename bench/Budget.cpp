@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 
 #include "app/Components.h"
 #include "engine/core/Files.h"
@@ -44,6 +45,43 @@ void DrawFirstFrame(Game& game, Window& window, const std::string& scene) {
     game.Advance();
     game.Advance();
     window.Draw();
+}
+
+double ThreadMilliseconds(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
+void Preparation::Take(const Preparation& other) {
+    cut = std::max(cut, other.cut);
+    whole = std::max(whole, other.whole);
+    ratio = std::max(ratio, other.ratio);
+}
+
+std::string Preparation::Judged() const {
+    return Judge("prepare ms", cut, 0.6) + fmt::format("(whole boxes {:.3f}) ", whole) +
+           Judge("cut / whole", ratio, 1.5);
+}
+
+Preparation MeasurePreparation(Window& window) {
+    constexpr int kFramesEach = 40;
+    std::array<std::vector<double>, 2> spent;
+    for (int frame = 0; frame < 2 * kFramesEach; ++frame) {
+        const bool whole = frame % 2 == 1;
+        window.renderer().plainBoxes = whole;
+        spent[whole].push_back(ThreadMilliseconds([&] { window.Draw(); }));
+        window.Present();
+    }
+    window.renderer().plainBoxes = false;
+    for (std::vector<double>& each : spent) std::ranges::nth_element(each, each.begin() + kFramesEach / 2);
+    const double cut = spent[0][kFramesEach / 2], whole = spent[1][kFramesEach / 2];
+    return {cut, whole, cut / whole};
 }
 
 std::string Judge(std::string_view what, double measured, double budget) {

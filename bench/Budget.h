@@ -27,6 +27,9 @@ double Milliseconds(auto work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The CPU time that the calling thread spends on `work`, in milliseconds.
+double ThreadMilliseconds(const std::function<void()>& work);
+
 /// Ticks a game and keeps count of what that costs.
 class TickMeter {
 public:
@@ -52,14 +55,28 @@ void Measure(const std::string& name, std::function<std::string()> measurement);
 
 void MeasureCrowds();
 void MeasureLevels();
+/// What the main thread spends on preparing a frame, before the graphics driver sees it: the medians of frames drawn
+/// cut and as whole boxes in turns, in milliseconds, and their ratio.
+struct Preparation {
+    double cut = 0;
+    double whole = 0;
+    double ratio = 0;
+    /// Keeps the worst of each.
+    void Take(const Preparation& other);
+    std::string Judged() const;
+};
+/// Draws the frame that the window's game shows now, again and again.
+Preparation MeasurePreparation(Window& window);
+
 /// What frames of a level took at most.
 struct Frames {
     int drawCalls = 0;
     /// At the start, and once the pilot has played for a while.
     float overdraw = 0;
+    Preparation preparation;
 };
-/// Lets the pilot play a level, drawing a frame now and then.
-Frames PlayInWindow(const std::string& level);
+/// Lets the pilot play a level, drawing a frame now and then; measures preparation too if asked.
+Frames PlayInWindow(const std::string& level, bool prepare = false);
 /// The worst overdraw that the scenes have shown so far, and where.
 struct WorstOverdraw {
     float overdraw = 0;

@@ -101,7 +101,7 @@ void WorstOverdraw::Take(float measured, const std::string& where) {
     if (measured > overdraw) *this = {measured, where};
 }
 
-Frames PlayInWindow(const std::string& level) {
+Frames PlayInWindow(const std::string& level, bool prepare) {
     Shipped shipped;
     PilotedLevel play(shipped.content, level);
     Window window(play.game(), Window::Kind::Offscreen);
@@ -112,8 +112,10 @@ Frames PlayInWindow(const std::string& level) {
         if (tick % kTicksBetweenFrames != 0 && !gauged) continue;
         const FrameCost cost = window.Draw();
         most.drawCalls = std::max(most.drawCalls, cost.drawCalls);
-        if (gauged) most.overdraw = std::max(most.overdraw, cost.overdraw);
         window.Present();
+        if (!gauged) continue;
+        most.overdraw = std::max(most.overdraw, cost.overdraw);
+        if (prepare) most.preparation.Take(MeasurePreparation(window));
     }
     worstOverdraw.Take(most.overdraw, level);
     return most;
@@ -128,17 +130,18 @@ void MeasureLevels() {
             DrawFirstFrame(game, window, scene);
             for (int tick = 0; tick < kTicksToShow; ++tick) game.Advance();
             const float overdraw = window.Draw().overdraw;
+            window.Present();
             worstOverdraw.Take(overdraw, scene);
-            return Judge("overdraw", overdraw, 2);
+            return Judge("overdraw", overdraw, 2) + MeasurePreparation(window).Judged();
         });
     }
     const Shipped shipped;
     for (const std::string& scene : shipped.content.settings().scenes) {
         if (!scene.starts_with("Level_")) continue;
         Measure(scene, [scene] {
-            const Frames frames = PlayInWindow(scene);
+            const Frames frames = PlayInWindow(scene, true);
             return MeasurePlay(scene) + Judge("draw calls", frames.drawCalls, 40) +
-                   Judge("overdraw", frames.overdraw, 2) + MeasureLoading(scene);
+                   Judge("overdraw", frames.overdraw, 2) + frames.preparation.Judged() + MeasureLoading(scene);
         });
     }
     for (const char* boss : {"Level_05", "Level_10", "Level_15", "Level_20", "Level_25"}) {

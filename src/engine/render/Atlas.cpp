@@ -66,18 +66,17 @@ void Upload(const Bitmap& bitmap, SDL_Texture& page, Pixels corner) {
     }
 }
 
-Pixels CellCount(const Bitmap& bitmap) { return (bitmap.size + Region::kCell - 1) / Region::kCell; }
-
-/// What each cell of a bitmap is, row by row from the top.
-std::vector<Cover> Cells(const Bitmap& bitmap) {
-    constexpr int kCell = Region::kCell;
-    const Pixels size = bitmap.size, count = CellCount(bitmap);
-    std::vector<Cover> all;
-    all.reserve(static_cast<size_t>(count.x * count.y));
+/// Which cells of a bitmap aren't clear, and which are opaque.
+CellMap MapCells(const Bitmap& bitmap) {
+    constexpr int kSide = CellMap::kSide;
+    const Pixels size = bitmap.size, count = (size + kSide - 1) / kSide;
+    CellMap map{count, bits::WordsFor(count.x)};
+    map.inked.resize(static_cast<size_t>(map.words * count.y));
+    map.opaque.resize(map.inked.size());
     for (Pixels cell{}; cell.y < count.y; ++cell.y) {
         for (cell.x = 0; cell.x < count.x; ++cell.x) {
             // Filtering takes in a pixel each way, which the frame repeats at the edges.
-            const Pixels from = glm::max(cell * kCell - 1, 0), to = glm::min((cell + 1) * kCell + 1, size);
+            const Pixels from = glm::max(cell * kSide - 1, 0), to = glm::min((cell + 1) * kSide + 1, size);
             uint8_t least = UINT8_MAX, most = 0;
             for (int y = from.y; y < to.y; ++y) {
                 for (const Rgba pixel : bitmap.row(y).subspan(from.x, to.x - from.x)) {
@@ -85,25 +84,39 @@ std::vector<Cover> Cells(const Bitmap& bitmap) {
                     most = std::max(most, pixel.a);
                 }
             }
-            all.push_back(most == 0 ? Cover::Clear : least == UINT8_MAX ? Cover::Opaque : Cover::Partial);
+            const size_t word = static_cast<size_t>(cell.y * map.words + cell.x / bits::kBits);
+            const bits::Word bit = bits::Word{1} << (cell.x % bits::kBits);
+            if (most > 0) map.inked[word] |= bit;
+            if (least == UINT8_MAX) map.opaque[word] |= bit;
         }
     }
-    return all;
+    map.alike.resize(static_cast<size_t>(count.y));
+    const auto row = [&](const std::vector<bits::Word>& plane, int y) {
+        return std::span(plane).subspan(static_cast<size_t>(y * map.words), static_cast<size_t>(map.words));
+    };
+    for (int y = 0; y < count.y; ++y) {
+        const bool same = y > 0 && std::ranges::equal(row(map.inked, y), row(map.inked, y - 1)) &&
+                          std::ranges::equal(row(map.opaque, y), row(map.opaque, y - 1));
+        map.alike[static_cast<size_t>(y)] = same ? map.alike[static_cast<size_t>(y - 1)] : y;
+    }
+    return map;
 }
 
 /// The part about the cells that aren't clear, from (0, 0) at the bottom left to (1, 1).
 Box Inked(const Region& region) {
-    Pixels least = region.cellCount, most{};
-    for (Pixels cell{}; cell.y < region.cellCount.y; ++cell.y) {
-        for (cell.x = 0; cell.x < region.cellCount.x; ++cell.x) {
-            if (region.CellCover(cell) == Cover::Clear) continue;
-            least = glm::min(least, cell);
-            most = glm::max(most, cell + 1);
-        }
+    const CellMap& cells = region.cells;
+    Pixels least = cells.count, most{};
+    for (int row = 0; row < cells.count.y; ++row) {
+        const int first = bits::NextSet(cells.Inked(row), 0, cells.count.x);
+        if (first == cells.count.x) continue;
+        int last = first;
+        bits::ForEachRun(cells.Inked(row), first, cells.count.x, [&](int, int to) { last = to; });
+        least = glm::min(least, {first, row});
+        most = glm::max(most, {last, row + 1});
     }
     if (most.x == 0) return {};
-    const Vec2 min = glm::min(Vec2(least * Region::kCell), region.size) / region.size;
-    const Vec2 max = glm::min(Vec2(most * Region::kCell), region.size) / region.size;
+    const Vec2 min = glm::min(Vec2(least * CellMap::kSide), region.size) / region.size;
+    const Vec2 max = glm::min(Vec2(most * CellMap::kSide), region.size) / region.size;
     return {{min.x, 1 - max.y}, {max.x, 1 - min.y}};
 }
 
@@ -147,10 +160,10 @@ void Atlas::Fill(const Template& scene) {
         wanted.size(),
         [&](size_t i) {
             Bitmap bitmap = Rasterise(*wanted[i].first, wanted[i].second);
-            std::vector<Cover> cells = Cells(bitmap);
+            CellMap cells = MapCells(bitmap);
             return std::pair(std::move(bitmap), std::move(cells));
         },
-        [&](size_t i, const std::pair<Bitmap, std::vector<Cover>>& made) {
+        [&](size_t i, const std::pair<Bitmap, CellMap>& made) {
             pictures_[wanted[i].first] = Add(made.first, made.second);
         },
         [&](size_t i) { return static_cast<size_t>(wanted[i].second.x * wanted[i].second.y); }, kMostPixelsAhead);
@@ -160,7 +173,7 @@ const Region& Atlas::Find(const Picture& picture) {
     Region& region = pictures_[&picture];
     if (!region.page) {
         const Bitmap bitmap = Rasterise(picture, SizeOf(picture, 1));
-        region = Add(bitmap, Cells(bitmap));
+        region = Add(bitmap, MapCells(bitmap));
     }
     return region;
 }
@@ -169,7 +182,7 @@ const Atlas::Letter& Atlas::Find(Font& font, char32_t letter, int pixelsPerEm, b
     Letter& found = letters_[{letter, pixelsPerEm, outline}];
     if (!found.region.page) {
         const Font::Glyph glyph = font.Rasterise(letter, pixelsPerEm, outline ? kOutlineEms : 0);
-        found = {Add(glyph.bitmap, Cells(glyph.bitmap)), glyph.bounds};
+        found = {Add(glyph.bitmap, MapCells(glyph.bitmap)), glyph.bounds};
     }
     return found;
 }
@@ -193,7 +206,7 @@ void Atlas::AddPage(int height) {
     if (SDL_SetTextureBlendMode(page, premultiplied) != 0) FailInSdl("the graphics driver can't blend; install OpenGL");
 }
 
-Region Atlas::Add(const Bitmap& bitmap, std::vector<Cover> cells) {
+Region Atlas::Add(const Bitmap& bitmap, CellMap cells) {
     const Pixels framed = bitmap.size + 2 * kFrame;
     Pixels corner = packer_.Take(framed);
     if (corner.y + framed.y > pageSize_.y) {
@@ -204,7 +217,6 @@ Region Atlas::Add(const Bitmap& bitmap, std::vector<Cover> cells) {
     const Vec2 min = Vec2(corner + kFrame) / Vec2(pageSize_);
     const Vec2 max = Vec2(corner + kFrame + bitmap.size) / Vec2(pageSize_);
     Region region{pages_.back().get(), {min.x, max.y}, {max.x, min.y}};
-    region.cellCount = CellCount(bitmap);
     region.cells = std::move(cells);
     region.size = bitmap.size;
     region.inked = Inked(region);

@@ -10,18 +10,29 @@ namespace ember {
 
 class Template;
 
+/// Which cells of 8 by 8 pixels of a drawing aren't clear, and which are opaque, counting what filtering takes in from
+/// around them: a bit a cell, row by row from the top. The last cells in a row or column may be cut short.
+struct CellMap {
+    static constexpr int kSide = 8;
+
+    Pixels count{};
+    /// To a row.
+    int words = 0;
+    std::vector<bits::Word> inked, opaque;
+    /// For each row, the first of the rows alike that it lies among: a drawing is often clear or opaque across many.
+    std::vector<int> alike;
+
+    const bits::Word* Inked(int row) const { return &inked[static_cast<size_t>(row * words)]; }
+    const bits::Word* Opaque(int row) const { return &opaque[static_cast<size_t>(row * words)]; }
+};
+
 /// Where something is kept on the graphics card.
 struct Region {
     SDL_Texture* page = nullptr;
-    /// The side of a cell, in pixels.
-    static constexpr int kCell = 8;
-
     /// The texture coordinates of its bottom left and top right corners.
     Vec2 bottomLeft{}, topRight{};
-    /// What each cell of it is, row by row from the top; the last ones in a row or column may be cut short. Painting
-    /// only the parts that aren't clear spares the card much of a backdrop.
-    std::vector<Cover> cells;
-    Pixels cellCount{};
+    /// Painting only the cells that aren't clear spares the card much of a backdrop.
+    CellMap cells;
     /// Its size in pixels.
     Vec2 size{};
     /// The part about all that isn't clear: a turned drawing is painted as that, since pieces of it would not quite
@@ -33,9 +44,8 @@ struct Region {
     /// Where a point given by its texture coordinates is, in cells from the top left.
     Vec2 CellAt(Vec2 texture) const {
         const Vec2 part = (texture - bottomLeft) / (topRight - bottomLeft);
-        return Vec2{part.x, 1 - part.y} * size / float{kCell};
+        return Vec2{part.x, 1 - part.y} * size / float{CellMap::kSide};
     }
-    Cover CellCover(Pixels cell) const { return cells[static_cast<size_t>(cell.y * cellCount.x + cell.x)]; }
 };
 
 /// The drawings and letters of one scene at one pixel density. They share a page, so that a frame needs few draw calls;
@@ -77,7 +87,7 @@ private:
     int Rows(float room) const;
     Pixels SizeOf(const Picture& picture, float magnification) const;
     void AddPage(int height);
-    Region Add(const Bitmap& bitmap, std::vector<Cover> cells);
+    Region Add(const Bitmap& bitmap, CellMap cells);
 
     SDL_Renderer& device_;
     float density_;

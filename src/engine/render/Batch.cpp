@@ -1,7 +1,9 @@
 #include "engine/render/Batch.h"
 
 #include <SDL.h>
+#include <x86intrin.h>
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -10,8 +12,11 @@
 namespace ember {
 namespace {
 
-/// How far from straight a side may be for a quadrilateral to count as a rectangle, in pixels.
-constexpr float kStraight = 1e-3f;
+/// An upright quadrilateral of fewer square pixels has nothing to cut, and perhaps no sides to cut along.
+constexpr float kLeastCutArea = 1e-3f;
+/// One that takes in no more squares of the view than this is drawn whole unless hidden, and hides nothing: finding
+/// what to leave out of it would cost more than leaving it out saves.
+constexpr int kMostUncut = 16;
 
 /// The area of a convex quadrilateral that lies within `view`.
 float AreaWithin(const std::array<Batch::Corner, 4>& corners, const Box& view) {
@@ -44,35 +49,46 @@ float AreaWithin(const std::array<Batch::Corner, 4>& corners, const Box& view) {
     return std::abs(twiceArea) / 2;
 }
 
-/// Whether the corners go round a rectangle with sides along the axes, whichever corner is first.
-bool Upright(const std::array<Batch::Corner, 4>& corners) {
-    const auto same = [&](int one, int other, int axis) {
-        return std::abs(corners[one].position[axis] - corners[other].position[axis]) < kStraight;
-    };
-    return (same(0, 1, 1) && same(2, 3, 1) && same(0, 3, 0) && same(1, 2, 0)) ||
-           (same(0, 1, 0) && same(2, 3, 0) && same(0, 3, 1) && same(1, 2, 1));
+/// Exact at either end.
+template <class T>
+T Lerp(T from, T to, float fraction) {
+    return (1 - fraction) * from + fraction * to;
 }
 
-/// From an offset from a parallelogram's first corner, in pixels, to the parts of its sides to the second and fourth.
-glm::mat2 ToSides(const std::array<Batch::Corner, 4>& corners) {
-    return glm::inverse(
-        glm::mat2(corners[1].position - corners[0].position, corners[3].position - corners[0].position));
+Box Around(const std::array<Batch::Corner, 4>& corners) {
+    Box box{corners[0].position, corners[0].position};
+    for (const Batch::Corner& corner : corners) {
+        box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+    }
+    return box;
 }
 
-/// The corners of a rectangular part of a parallelogram, with the texture and colour that the whole has there.
-std::array<Batch::Corner, 4> Part(const std::array<Batch::Corner, 4>& whole, const Box& part) {
+/// The corners of an upright rectangle within an upright quadrilateral, with the texture and colour that the whole has
+/// there. Where they lie on the whole's sides they take its own values, so that a piece there looks as the whole does.
+std::array<Batch::Corner, 4> Piece(const std::array<Batch::Corner, 4>& whole, const Box& piece) {
     const Batch::Corner& origin = whole[0];
-    const glm::mat2 toSides = ToSides(whole);
-    const auto at = [&](Vec2 position) {
-        const Vec2 sides = toSides * (position - origin.position);
-        const auto blend = [&](auto Batch::Corner::*field) {
-            using Value = glm::vec<std::remove_reference_t<decltype(origin.*field)>::length(), float>;
-            const Value start(origin.*field);
-            return start + sides.x * (Value(whole[1].*field) - start) + sides.y * (Value(whole[3].*field) - start);
-        };
-        return Batch::Corner{position, blend(&Batch::Corner::texture), Rgba(blend(&Batch::Corner::color) + 0.5f)};
+    const Vec2 toSecond = glm::abs(whole[1].position - origin.position);
+    const bool secondAcross = toSecond.x > toSecond.y;
+    const Batch::Corner &across = whole[secondAcross ? 1 : 3], &down = whole[secondAcross ? 3 : 1];
+    const Batch::Corner& opposite = whole[2];
+    const bool evenColor = origin.color == across.color && origin.color == down.color && origin.color == opposite.color;
+    const auto at = [&](float x, float y) {
+        const float acrossFraction = (x - origin.position.x) / (across.position.x - origin.position.x);
+        const float downFraction = (y - origin.position.y) / (down.position.y - origin.position.y);
+        Batch::Corner corner{{x, y},
+                             {Lerp(origin.texture.x, across.texture.x, acrossFraction),
+                              Lerp(origin.texture.y, down.texture.y, downFraction)},
+                             origin.color};
+        if (!evenColor) {
+            const glm::vec4 color =
+                Lerp(Lerp(glm::vec4(origin.color), glm::vec4(across.color), acrossFraction),
+                     Lerp(glm::vec4(down.color), glm::vec4(opposite.color), acrossFraction), downFraction);
+            corner.color = Rgba(color + 0.5f);
+        }
+        return corner;
     };
-    return {at(part.min), at({part.max.x, part.min.y}), at(part.max), at({part.min.x, part.max.y})};
+    return {at(piece.min.x, piece.min.y), at(piece.max.x, piece.min.y), at(piece.max.x, piece.max.y),
+            at(piece.min.x, piece.max.y)};
 }
 
 }  // namespace
@@ -97,61 +113,123 @@ FrameCost Batch::Finish() {
 }
 
 void Batch::Cull(const Quad& quad) {
-    if (!Upright(quad.corners)) return shown_.push_back(quad);
-    Box box{quad.corners[0].position, quad.corners[0].position};
-    for (const Corner& corner : quad.corners) {
-        box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
-    }
-    if (box.size().x * box.size().y < kStraight) return shown_.push_back(quad);  // Nothing to cut, and no sides.
+    if (!quad.shape.upright) return shown_.push_back(quad);
+    const Box box = Around(quad.corners);
+    if (box.size().x * box.size().y < kLeastCutArea) return shown_.push_back(quad);
     const Occlusion::Span span = occlusion_.Touched(box);
     if (span.empty()) return;
-    FindCovers(quad, span);
-    const std::span<const Box> parts = occlusion_.Shown(box, span, covers_);
-    if (parts.size() == 1 && parts[0] == box) {
-        shown_.push_back(quad);
-    } else {
-        for (const Box& part : parts) shown_.push_back({quad.region, Part(quad.corners, part), false});
-    }
-    if (quad.opaque) occlusion_.Hide(box, span, covers_);
-}
-
-void Batch::FindCovers(const Quad& quad, const Occlusion::Span& span) {
-    covers_.resize(static_cast<size_t>(span.width() * span.height()));
-    if (!quad.region) {
-        std::ranges::fill(covers_, Cover::Opaque);
+    if (span.width() * span.height() <= kMostUncut) {
+        if (occlusion_.Shows(span)) shown_.push_back(quad);
         return;
     }
-    const Region& region = *quad.region;
-    // From pixels to cells, as from one corner along two sides.
-    const Corner& origin = quad.corners[0];
-    const Vec2 start = region.CellAt(origin.texture);
-    const glm::mat2 sidesToCells(region.CellAt(quad.corners[1].texture) - start,
-                                 region.CellAt(quad.corners[3].texture) - start);
-    const glm::mat2 toCells = sidesToCells * ToSides(quad.corners);
-    const Vec2 shift = start - toCells * origin.position;
-    const Pixels last = region.cellCount - 1;
-    for (int row = span.bottom; row < span.top; ++row) {
-        for (int column = span.left; column < span.right; ++column) {
-            // The cells that the square's pixels take from: the nearest corners of its square are half a pixel out.
-            const Vec2 corner = Vec2(column, row) * float{Occlusion::kSquare};
-            const Vec2 one = toCells * (corner + 0.5f) + shift;
-            const Vec2 other = toCells * (corner + (Occlusion::kSquare - 0.5f)) + shift;
-            const Pixels from = glm::clamp(Pixels(glm::floor(glm::min(one, other))), Pixels(0), last);
-            const Pixels to = glm::clamp(Pixels(glm::floor(glm::max(one, other))), Pixels(0), last);
-            bool inked = false, opaque = true;
-            for (Pixels cell = from; cell.y <= to.y; ++cell.y) {
-                for (cell.x = from.x; cell.x <= to.x; ++cell.x) {
-                    const Cover cover = region.CellCover(cell);
-                    inked |= cover != Cover::Clear;
-                    opaque &= cover == Cover::Opaque;
-                }
-            }
-            covers_[static_cast<size_t>((row - span.bottom) * span.width() + column - span.left)] =
-                opaque  ? Cover::Opaque
-                : inked ? Cover::Partial
-                        : Cover::Clear;
+    std::span<const Box> pieces;
+    if (quad.region) {
+        Prepare(quad, span);
+        pieces = occlusion_.Cut(box, span, quad.shape.opaque, [this](int row, bits::Word* inked, bits::Word* opaque) {
+            return Classify(row, inked, opaque);
+        });
+    } else {
+        pieces = occlusion_.Cut(box, span, quad.shape.opaque, [&](int row, bits::Word* inked, bits::Word* opaque) {
+            bits::Set(inked, span.left, span.right);
+            bits::Set(opaque, span.left, span.right);
+            return span.bottom - row;
+        });
+    }
+    if (pieces.size() == 1 && pieces[0] == box) return shown_.push_back(quad);
+    for (const Box& piece : pieces) shown_.push_back({quad.region, Piece(quad.corners, piece), {.upright = true}});
+}
+
+void Batch::Prepare(const Quad& quad, const Occlusion::Span& span) {
+    region_ = quad.region;
+    hides_ = quad.shape.opaque;
+    span_ = span;
+    // Its sides run along the axes, and so do its drawing's: each axis of the view takes from one of the cells'.
+    const Corner &origin = quad.corners[0], &opposite = quad.corners[2];
+    const Vec2 from = region_->CellAt(origin.texture), to = region_->CellAt(opposite.texture);
+    const auto axis = [&](int along) {
+        const float scale = (to[along] - from[along]) / (opposite.position[along] - origin.position[along]);
+        return Axis{scale, from[along] - scale * origin.position[along],
+                    static_cast<float>(region_->cells.count[along] - 1)};
+    };
+    across_ = axis(0);
+    down_ = axis(1);
+    mirrored_ = across_.scale < 0;
+    firstCells_.clear();
+    lastCells_.clear();
+    classifiedRows_ = {-1, -1};
+    classifiedCells_ = false;
+    inkedSquares_.resize(static_cast<size_t>(bits::WordsFor(span.right)));
+    opaqueSquares_.resize(inkedSquares_.size());
+    inkedCells_.resize(static_cast<size_t>(region_->cells.words));
+    opaqueCells_.resize(inkedCells_.size());
+    for (int i = 0; i < span.width(); ++i) {
+        const auto [first, last] = across_.CellsOf(mirrored_ ? span.right - 1 - i : span.left + i);
+        firstCells_.push_back(first);
+        lastCells_.push_back(last);
+    }
+}
+
+int Batch::Classify(int row, bits::Word* inked, bits::Word* opaque) {
+    const std::pair<int, int> rows = down_.CellsOf(row);
+    if (rows != classifiedRows_) Classify(rows);
+    for (int word = span_.left / bits::kBits; word <= (span_.right - 1) / bits::kBits; ++word) {
+        inked[word] = inkedSquares_[word];
+        opaque[word] = opaqueSquares_[word];
+    }
+    // So are the rows after it, while they take from none but rows of cells alike.
+    const std::vector<int>& alike = region_->cells.alike;
+    const int run = alike[rows.first];
+    int same = 1;
+    if (alike[rows.second] == run) {
+        for (std::pair<int, int> next; row + same < span_.bottom; ++same) {
+            next = down_.CellsOf(row + same);
+            if (alike[next.first] != run || alike[next.second] != run) break;
         }
     }
+    return same;
+}
+
+void Batch::Classify(std::pair<int, int> rows) {
+    classifiedRows_ = rows;
+    const auto [top, bottom] = rows;
+    const CellMap& cells = region_->cells;
+    // Only the cells that the columns take from count. Neighbouring rows of squares often take from rows of cells
+    // that are alike, and then are alike too.
+    const int first = firstCells_.front(), end = lastCells_.back() + 1;
+    const int firstWord = first / bits::kBits, endWord = (end - 1) / bits::kBits + 1;
+    bool same = classifiedCells_;
+    for (int word = firstWord; word < endWord; ++word) {
+        bits::Word inkedCells = cells.Inked(top)[word], opaqueCells = cells.Opaque(top)[word];
+        for (int y = top + 1; y <= bottom; ++y) {
+            inkedCells |= cells.Inked(y)[word];
+            opaqueCells &= cells.Opaque(y)[word];
+        }
+        same &= inkedCells == inkedCells_[word] && (!hides_ || opaqueCells == opaqueCells_[word]);
+        inkedCells_[word] = inkedCells;
+        opaqueCells_[word] = opaqueCells;
+    }
+    classifiedCells_ = true;
+    if (same) return;
+    for (int word = span_.left / bits::kBits; word <= (span_.right - 1) / bits::kBits; ++word) {
+        inkedSquares_[word] = opaqueSquares_[word] = 0;
+    }
+    bits::Word *inked = inkedSquares_.data(), *opaque = opaqueSquares_.data();
+    // Runs of cells to runs of squares, in the order of the cells.
+    const auto set = [&](bits::Word* squares, int from, int to) {
+        if (from >= to) return;
+        mirrored_ ? bits::Set(squares, span_.right - to, span_.right - from)
+                  : bits::Set(squares, span_.left + from, span_.left + to);
+    };
+    const auto at = [](const std::vector<int>& cells, int cell) {
+        return static_cast<int>(std::ranges::lower_bound(cells, cell) - cells.begin());
+    };
+    bits::ForEachRun(inkedCells_.data(), first, end, [&](int from, int to) {
+        set(inked, at(lastCells_, from), at(firstCells_, to));  // The squares that take from any of these.
+    });
+    if (!hides_) return;
+    bits::ForEachRun(opaqueCells_.data(), first, end, [&](int from, int to) {
+        set(opaque, at(firstCells_, from), at(lastCells_, to));  // The squares that take from none but these.
+    });
 }
 
 void Batch::Draw(const Quad& quad) {
@@ -159,7 +237,13 @@ void Batch::Draw(const Quad& quad) {
     if (page != page_) Flush();
     page_ = page;
     for (const int corner : {0, 1, 2, 0, 2, 3}) triangles_.push_back(quad.corners[corner]);
-    cost_.overdraw += AreaWithin(quad.corners, view_);
+    if (quad.shape.upright) {
+        const Box box = Around(quad.corners);
+        const Vec2 shown = glm::max(glm::min(box.max, view_.max) - glm::max(box.min, view_.min), 0.f);
+        cost_.overdraw += shown.x * shown.y;
+    } else {
+        cost_.overdraw += AreaWithin(quad.corners, view_);
+    }
 }
 
 void Batch::Flush() {

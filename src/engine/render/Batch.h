@@ -12,8 +12,8 @@ namespace ember {
 /// What a frame took to draw.
 struct FrameCost {
     int drawCalls = 0;
-    /// The pixels that its triangles cover within the view, over the view's pixels: how many times the graphics card
-    /// shades each pixel. Without a graphics card, this is most of what a frame costs.
+    /// The area of its triangles within the view, over the view's. The card shades more than that: it shades in
+    /// blocks, and each triangle shades the blocks that its sides cross.
     float overdraw = 0;
 };
 
@@ -33,12 +33,20 @@ public:
 
     explicit Batch(SDL_Renderer& device) : device_(device) {}
 
+    /// How a quadrilateral lies and what it hides.
+    struct Shape {
+        /// Its sides run along the axes, and its texture's along the same ones: it can then be cut along the view's
+        /// squares.
+        bool upright = false;
+        /// Its corners are, so that where its drawing is, it hides what lies behind.
+        bool opaque = false;
+    };
+
     /// Starts a frame in a view of this many pixels.
     void Begin(Vec2 view);
-    /// The corners go round it, either way. Without a region it is a plain colour. `opaque` says that its corners are,
-    /// so that where its drawing is, it hides what lies behind.
-    void Add(const Region* region, const std::array<Corner, 4>& corners, bool opaque = false) {
-        quads_.push_back({region, corners, opaque});
+    /// The corners go round it, either way. Without a region it is a plain colour.
+    void Add(const Region* region, const std::array<Corner, 4>& corners, Shape shape) {
+        quads_.push_back({region, corners, shape});
     }
     /// Draws the frame, and returns what that took.
     FrameCost Finish();
@@ -50,13 +58,33 @@ private:
     struct Quad {
         const Region* region;
         std::array<Corner, 4> corners;
-        bool opaque;
+        Shape shape;
+    };
+    /// Which cells of its drawing each of a quadrilateral's squares takes from, along one axis.
+    struct Axis {
+        /// Cells from a pixel along the axis.
+        float scale = 0, shift = 0;
+        float lastCell = 0;
+        /// From the first to the last.
+        std::pair<int, int> CellsOf(int square) const {
+            // The pixels' centres nearest the square's sides are half a pixel within it. Truncating then rounds
+            // down, once negatives are out of the way.
+            const float one = scale * (static_cast<float>(square * Occlusion::kSquare) + 0.5f) + shift;
+            const float other = one + scale * (Occlusion::kSquare - 1);
+            const auto cell = [&](float at) { return static_cast<int>(std::clamp(at, 0.f, lastCell)); };
+            return {cell(std::min(one, other)), cell(std::max(one, other))};
+        }
     };
 
-    /// Adds the parts of a quadrilateral that show, to be drawn in the reverse order, and hides what it hides.
+    /// Adds the pieces of a quadrilateral that show, to be drawn in the reverse order, and hides what it hides.
     void Cull(const Quad& quad);
-    /// What a rectangular quadrilateral shows in each square of `span`.
-    void FindCovers(const Quad& quad, const Occlusion::Span& span);
+    /// Readies `Classify` for an upright quadrilateral with a drawing, over the squares of `span`.
+    void Prepare(const Quad& quad, const Occlusion::Span& span);
+    /// Sets the bits of the squares in a row that the drawing inks, and those that it covers wholly; returns how many
+    /// rows from this one on are the same.
+    int Classify(int row, bits::Word* inked, bits::Word* opaque);
+    /// Finds what the squares of a row take from these rows of cells, from the first to the last.
+    void Classify(std::pair<int, int> rows);
     void Draw(const Quad& quad);
     void Flush();
 
@@ -67,7 +95,18 @@ private:
     /// What is shown of them, from the front.
     std::vector<Quad> shown_;
     Occlusion occlusion_;
-    std::vector<Cover> covers_;
+    // Of the quadrilateral being cut: its region, its axes, and the cells that its columns take from, from the first
+    // and last cell, in the order of its cells.
+    const Region* region_ = nullptr;
+    Axis across_, down_;
+    bool hides_ = false, mirrored_ = false;
+    Occlusion::Span span_;
+    std::vector<int> firstCells_, lastCells_;
+    /// What the squares of the last row classified take from, and what they are, by the view's columns.
+    std::pair<int, int> classifiedRows_;
+    bool classifiedCells_ = false;
+    std::vector<bits::Word> inkedCells_, opaqueCells_;
+    std::vector<bits::Word> inkedSquares_, opaqueSquares_;
     SDL_Texture* page_ = nullptr;
     std::vector<Corner> triangles_;
     FrameCost cost_;

@@ -1,92 +1,131 @@
 #include "engine/render/Occlusion.h"
 
-#include <algorithm>
-
 namespace ember {
+
 namespace {
 
 /// Lets a rectangle that rounding has moved by a hair still count as covering a whole square.
 constexpr float kSlack = 1e-3f;
-/// Shown squares in a row with no more than so many others between them are drawn as one part: what lies between is
-/// clear or hidden anyway, and each part costs the driver memory and setting up.
+/// Shown squares in a row with no more than so many others between them are drawn as one piece: what lies between
+/// is clear or hidden anyway, and each piece costs the driver memory and setting up.
 constexpr int kMostBridged = 8;
 /// A rectangle of which cutting would leave this much is drawn whole, for the same reason.
 constexpr float kWorthCutting = 0.9f;
+
+/// `at` rounded down, or up, within `least` and `most`, which are at least 0: then truncating rounds down.
+int Rounded(float at, int least, int most, bool up) {
+    const float kept = std::clamp(at, static_cast<float>(least), static_cast<float>(most));
+    const int down = static_cast<int>(kept);
+    return up && static_cast<float>(down) < kept ? down + 1 : down;
+}
 
 }  // namespace
 
 void Occlusion::Begin(Vec2 view) {
     columns_ = static_cast<int>(std::ceil(view.x / kSquare));
-    lines_ = static_cast<int>(std::ceil(view.y / kSquare));
-    words_ = (columns_ + kBits - 1) / kBits;
-    rows_.assign(static_cast<size_t>(words_ * lines_), 0);
+    rows_ = static_cast<int>(std::ceil(view.y / kSquare));
+    words_ = bits::WordsFor(columns_);
+    hidden_.assign(static_cast<size_t>(words_ * rows_), 0);
+    for (std::vector<Word>* mask : {&spanned_, &inner_, &inked_, &opaque_, &shows_}) mask->resize(words_);
 }
 
 Occlusion::Span Occlusion::Touched(const Box& box) const {
-    const auto square = [](float at) { return static_cast<int>(std::floor(at / kSquare)); };
-    return {std::max(square(box.min.x), 0), std::min(square(box.max.x) + 1, columns_), std::max(square(box.min.y), 0),
-            std::min(square(box.max.y) + 1, lines_)};
+    const Vec2 min = box.min / float{kSquare}, max = box.max / float{kSquare};
+    return {Rounded(min.x, 0, columns_, false), Rounded(max.x, 0, columns_, true), Rounded(min.y, 0, rows_, false),
+            Rounded(max.y, 0, rows_, true)};
 }
 
-std::span<const Box> Occlusion::Shown(const Box& box, const Span& span, std::span<const Cover> covers) {
-    shown_.clear();
-    const auto corner = [&](int column, int row) {
-        return Vec2{std::clamp(static_cast<float>(column * kSquare), box.min.x, box.max.x),
-                    std::clamp(static_cast<float>(row * kSquare), box.min.y, box.max.y)};
-    };
-    bool whole = true;
-    below_.clear();
-    for (int row = span.bottom; row < span.top; ++row) {
-        const Cover* cover = &covers[static_cast<size_t>((row - span.bottom) * span.width())];
-        const auto shows = [&](int column) {
-            return cover[column - span.left] != Cover::Clear && !Hidden(column, row);
-        };
-        row_.clear();
-        for (int column = span.left; column < span.right;) {
-            if (!shows(column)) {
-                whole = false;
-                ++column;
-                continue;
-            }
-            const int left = column;
-            for (int gap = 0; column + gap < span.right && gap <= kMostBridged;) {
-                if (shows(column + gap)) {
-                    column += gap + 1;
-                    gap = 0;
-                } else {
-                    ++gap;
-                }
-            }
-            const Box part{corner(left, row), corner(column, row + 1)};
-            const auto same =
-                std::ranges::find_if(below_, [&](const Run& run) { return run.left == left && run.right == column; });
-            if (same == below_.end()) {
-                row_.push_back({left, column, shown_.size()});
-                shown_.push_back(part);
-            } else {
-                row_.push_back(*same);
-                shown_[same->part].max = part.max;
-            }
-        }
-        std::swap(below_, row_);
+void Occlusion::Start(const Box& box, const Span& span, bool hides) {
+    box_ = box;
+    span_ = span;
+    hides_ = hides;
+    whole_ = true;
+    firstWord_ = span.left / bits::kBits;
+    endWord_ = (span.right - 1) / bits::kBits + 1;
+    // The squares that lie wholly within the box.
+    const Vec2 min = box.min / float{kSquare} - kSlack, max = box.max / float{kSquare} + kSlack;
+    within_ = {Rounded(min.x, span.left, span.right, true), Rounded(max.x, span.left, span.right, false),
+               Rounded(min.y, span.top, span.bottom, true), Rounded(max.y, span.top, span.bottom, false)};
+    for (int word = firstWord_; word < endWord_; ++word) spanned_[word] = inner_[word] = 0;
+    bits::Set(spanned_.data(), span.left, span.right);
+    bits::Set(inner_.data(), within_.left, within_.right);
+    pieces_.clear();
+    above_.clear();
+    continues_ = false;
+}
+
+bool Occlusion::Open(int row) {
+    const Word* hidden = Hidden(row);
+    Word open = 0;
+    for (int word = firstWord_; word < endWord_; ++word) open |= spanned_[word] & ~hidden[word];
+    if (open != 0) return true;
+    whole_ = false;
+    above_.clear();
+    continues_ = false;
+    return false;
+}
+
+void Occlusion::Close(int row) {
+    Word* hidden = Hidden(row);
+    bool same = continues_;
+    for (int word = firstWord_; word < endWord_; ++word) {
+        const Word shows = inked_[word] & spanned_[word] & ~hidden[word];
+        whole_ &= shows == spanned_[word];
+        same &= shows == shows_[word];
+        shows_[word] = shows;
     }
+    continues_ = true;
+    if (same) {  // Each piece of the row above goes on down.
+        for (const Run& run : above_) pieces_[run.piece].max.y = Corner(run.left, row + 1).y;
+    } else {
+        Divide(row);
+    }
+    if (hides_ && within_.top <= row && row < within_.bottom) {
+        for (int word = firstWord_; word < endWord_; ++word) hidden[word] |= opaque_[word] & inner_[word];
+    }
+}
+
+void Occlusion::Divide(int row) {
+    const Word* shows = shows_.data();
+    const int end = span_.right;
+    row_.clear();
+    for (int left = bits::NextSet(shows, span_.left, end); left < end;) {
+        int right = bits::NextClear(shows, left, end);
+        for (int next; (next = bits::NextSet(shows, right, end)) < end && next - right <= kMostBridged;) {
+            right = bits::NextClear(shows, next, end);
+        }
+        const Box piece{Corner(left, row), Corner(right, row + 1)};
+        const auto same =
+            std::ranges::find_if(above_, [&](const Run& run) { return run.left == left && run.right == right; });
+        if (same == above_.end()) {
+            row_.push_back({left, right, pieces_.size()});
+            pieces_.push_back(piece);
+        } else {
+            row_.push_back(*same);
+            pieces_[same->piece].max = piece.max;
+        }
+        left = bits::NextSet(shows, right, end);
+    }
+    std::swap(above_, row_);
+}
+
+bool Occlusion::Shows(const Span& span) {
+    for (int row = span.top; row < span.bottom; ++row) {
+        if (bits::NextClear(Hidden(row), span.left, span.right) < span.right) return true;
+    }
+    return false;
+}
+
+std::span<const Box> Occlusion::Finish() {
     float area = 0;
-    for (const Box& part : shown_) area += part.size().x * part.size().y;
-    if (whole || area >= kWorthCutting * box.size().x * box.size().y) shown_.assign(1, box);
-    return shown_;
+    for (const Box& piece : pieces_) area += piece.size().x * piece.size().y;
+    if (whole_ || area >= kWorthCutting * box_.size().x * box_.size().y) pieces_.assign(1, box_);
+    return pieces_;
 }
 
-void Occlusion::Hide(const Box& box, const Span& span, std::span<const Cover> covers) {
-    const auto inner = [](float at) { return static_cast<int>(std::ceil(at / kSquare - kSlack)); };
-    const auto outer = [](float at) { return static_cast<int>(std::floor(at / kSquare + kSlack)); };
-    const int left = std::max(inner(box.min.x), span.left), right = std::min(outer(box.max.x), span.right);
-    for (int row = std::max(inner(box.min.y), span.bottom); row < std::min(outer(box.max.y), span.top); ++row) {
-        const Cover* cover = &covers[static_cast<size_t>((row - span.bottom) * span.width())];
-        Word* words = &rows_[static_cast<size_t>(row * words_)];
-        for (int column = left; column < right; ++column) {
-            if (cover[column - span.left] == Cover::Opaque) words[column / kBits] |= Word{1} << (column % kBits);
-        }
-    }
+Vec2 Occlusion::Corner(int column, int row) const {
+    return {std::clamp(static_cast<float>(column * kSquare), box_.min.x, box_.max.x),
+            std::clamp(static_cast<float>(row * kSquare), box_.min.y, box_.max.y)};
 }
 
 }  // namespace ember

@@ -92,7 +92,8 @@ void Painter::Paint(const Sky& sky) {
             return Batch::Corner{{x, level(stop)}, {}, Ink(sky.colors[std::min(stop, stops - 1)])};
         };
         const std::array band{corner(0, i + 1), corner(screen_.max.x, i + 1), corner(screen_.max.x, i), corner(0, i)};
-        batch_.Add(nullptr, band, band[0].color.a == UINT8_MAX && band[3].color.a == UINT8_MAX);
+        batch_.Add(nullptr, band,
+                   {.upright = true, .opaque = band[0].color.a == UINT8_MAX && band[3].color.a == UINT8_MAX});
     }
 }
 
@@ -144,7 +145,7 @@ void Painter::PaintPie(const Image& image, const Brush& brush) {
     constexpr float kEighth = 0.125f;
     const Batch::Corner center = corner(Vec2(0.5f));
     for (float turns = 0; turns < image.fillAmount; turns += kEighth) {
-        batch_.Add(&region, {center, rim(turns), rim(std::min(turns + kEighth, image.fillAmount)), center});
+        batch_.Add(&region, {center, rim(turns), rim(std::min(turns + kEighth, image.fillAmount)), center}, {});
     }
 }
 
@@ -195,11 +196,12 @@ void Painter::PaintPart(const Region& region, const Box& part, const Box& box, c
                              glm::mix(glm::vec4(bottom), glm::vec4(top), within.y) + 0.5f};
     };
     // The batch leaves out what is clear in an upright drawing; a turned one is cut down to its ink here.
-    const Box within = plainBoxes_ || place.upright() ? part : region.inked;
+    const bool upright = place.upright();
+    const Box within = plainBoxes_ || upright ? part : region.inked;
     const Vec2 min = glm::max(within.min, part.min), max = glm::min(within.max, part.max);
     if (min.x >= max.x || min.y >= max.y) return;
     batch_.Add(&region, {corner(min), corner({max.x, min.y}), corner(max), corner({min.x, max.y})},
-               bottom.a == UINT8_MAX && top.a == UINT8_MAX);
+               {.upright = upright, .opaque = bottom.a == UINT8_MAX && top.a == UINT8_MAX});
 }
 
 }  // namespace ember
