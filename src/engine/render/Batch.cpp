@@ -1,7 +1,6 @@
 #include "engine/render/Batch.h"
 
 #include <SDL.h>
-#include <x86intrin.h>
 
 #include <algorithm>
 #include <ranges>
@@ -72,23 +71,24 @@ std::array<Batch::Corner, 4> Piece(const std::array<Batch::Corner, 4>& whole, co
     const Batch::Corner &across = whole[secondAcross ? 1 : 3], &down = whole[secondAcross ? 3 : 1];
     const Batch::Corner& opposite = whole[2];
     const bool evenColor = origin.color == across.color && origin.color == down.color && origin.color == opposite.color;
-    const auto at = [&](float x, float y) {
-        const float acrossFraction = (x - origin.position.x) / (across.position.x - origin.position.x);
-        const float downFraction = (y - origin.position.y) / (down.position.y - origin.position.y);
-        Batch::Corner corner{{x, y},
-                             {Lerp(origin.texture.x, across.texture.x, acrossFraction),
-                              Lerp(origin.texture.y, down.texture.y, downFraction)},
-                             origin.color};
-        if (!evenColor) {
-            const glm::vec4 color =
-                Lerp(Lerp(glm::vec4(origin.color), glm::vec4(across.color), acrossFraction),
-                     Lerp(glm::vec4(down.color), glm::vec4(opposite.color), acrossFraction), downFraction);
-            corner.color = Rgba(color + 0.5f);
-        }
-        return corner;
-    };
-    return {at(piece.min.x, piece.min.y), at(piece.max.x, piece.min.y), at(piece.max.x, piece.max.y),
-            at(piece.min.x, piece.max.y)};
+    // How far the piece's corners lie along the whole's sides.
+    const Vec2 side{across.position.x - origin.position.x, down.position.y - origin.position.y};
+    const Vec2 from = (piece.min - origin.position) / side, to = (piece.max - origin.position) / side;
+    const std::array<Vec2, 4> positions{piece.min, Vec2{piece.max.x, piece.min.y}, piece.max,
+                                        Vec2{piece.min.x, piece.max.y}};
+    const std::array<Vec2, 4> fractions{from, Vec2{to.x, from.y}, to, Vec2{from.x, to.y}};
+    std::array<Batch::Corner, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 at = fractions[i];
+        corners[i] = {positions[i],
+                      {Lerp(origin.texture.x, across.texture.x, at.x), Lerp(origin.texture.y, down.texture.y, at.y)},
+                      origin.color};
+        if (evenColor) continue;
+        const glm::vec4 color = Lerp(Lerp(glm::vec4(origin.color), glm::vec4(across.color), at.x),
+                                     Lerp(glm::vec4(down.color), glm::vec4(opposite.color), at.x), at.y);
+        corners[i].color = Rgba(color + 0.5f);
+    }
+    return corners;
 }
 
 }  // namespace
@@ -154,6 +154,7 @@ void Batch::Prepare(const Quad& quad, const Occlusion::Span& span) {
     across_ = axis(0);
     down_ = axis(1);
     mirrored_ = across_.scale < 0;
+    squaresPerCell_ = 1 / std::abs(across_.scale * Occlusion::kSquare);
     firstCells_.clear();
     lastCells_.clear();
     classifiedRows_ = {-1, -1};
@@ -220,8 +221,14 @@ void Batch::Classify(std::pair<int, int> rows) {
         mirrored_ ? bits::Set(squares, span_.right - to, span_.right - from)
                   : bits::Set(squares, span_.left + from, span_.left + to);
     };
-    const auto at = [](const std::vector<int>& cells, int cell) {
-        return static_cast<int>(std::ranges::lower_bound(cells, cell) - cells.begin());
+    // The first square whose cell is at least `cell`, found by stepping from where the scale puts it: a search
+    // would cost more in branches that go astray.
+    const auto at = [&](const std::vector<int>& cells, int cell) {
+        const int count = static_cast<int>(cells.size());
+        int square = std::clamp(static_cast<int>(static_cast<float>(cell - cells.front()) * squaresPerCell_), 0, count);
+        while (square > 0 && cells[square - 1] >= cell) --square;
+        while (square < count && cells[square] < cell) ++square;
+        return square;
     };
     bits::ForEachRun(inkedCells_.data(), first, end, [&](int from, int to) {
         set(inked, at(lastCells_, from), at(firstCells_, to));  // The squares that take from any of these.

@@ -71,8 +71,11 @@ private:
             // down, once negatives are out of the way.
             const float one = scale * (static_cast<float>(square * Occlusion::kSquare) + 0.5f) + shift;
             const float other = one + scale * (Occlusion::kSquare - 1);
-            const auto cell = [&](float at) { return static_cast<int>(std::clamp(at, 0.f, lastCell)); };
-            return {cell(std::min(one, other)), cell(std::max(one, other))};
+            const auto cell = [&](float at) {
+                at = at < 0 ? 0 : at;
+                return static_cast<int>(at < lastCell ? at : lastCell);
+            };
+            return {cell(one < other ? one : other), cell(one < other ? other : one)};
         }
     };
 
@@ -100,6 +103,7 @@ private:
     const Region* region_ = nullptr;
     Axis across_, down_;
     bool hides_ = false, mirrored_ = false;
+    float squaresPerCell_ = 1;
     Occlusion::Span span_;
     std::vector<int> firstCells_, lastCells_;
     /// What the squares of the last row classified take from, and what they are, by the view's columns.

@@ -89,20 +89,21 @@ void Occlusion::Divide(int row) {
     const Word* shows = shows_.data();
     const int end = span_.right;
     row_.clear();
+    // The runs of both rows go from left to right.
+    auto above = above_.begin();
     for (int left = bits::NextSet(shows, span_.left, end); left < end;) {
         int right = bits::NextClear(shows, left, end);
         for (int next; (next = bits::NextSet(shows, right, end)) < end && next - right <= kMostBridged;) {
             right = bits::NextClear(shows, next, end);
         }
         const Box piece{Corner(left, row), Corner(right, row + 1)};
-        const auto same =
-            std::ranges::find_if(above_, [&](const Run& run) { return run.left == left && run.right == right; });
-        if (same == above_.end()) {
+        while (above != above_.end() && above->left < left) ++above;
+        if (above != above_.end() && above->left == left && above->right == right) {
+            row_.push_back(*above);
+            pieces_[above->piece].max = piece.max;
+        } else {
             row_.push_back({left, right, pieces_.size()});
             pieces_.push_back(piece);
-        } else {
-            row_.push_back(*same);
-            pieces_[same->piece].max = piece.max;
         }
         left = bits::NextSet(shows, right, end);
     }
