@@ -150,9 +150,9 @@ protected:
     virtual void DropAttack();
     /// The leap has landed, which begins its finale: raises dust and goes on to the pose "Attack_N_1".
     virtual void Land();
-    /// Whether an attack goes on past its first clip to a finale, which alone may end it: a leap, whose finale begins
-    /// when it lands, or a longer move that calls `BeginFinale`. Until then `ATTACK_END` leaves it alone.
-    virtual bool HasFinale(int /*attack*/) const { return false; }
+    /// Whether the running `attack` goes on past its first clip to a finale, which alone may end it: a leap, whose
+    /// finale begins when it lands, or a longer move that calls `BeginFinale`. Until then `ATTACK_END` leaves it alone.
+    virtual bool HasFinale() const { return false; }
 
     // For choosing.
 
@@ -210,7 +210,7 @@ protected:
 private:
     void Sense(const Object& volume, bool inside);
     void LeaveFreePhase();
-    bool MayEnd() const { return leap != Leap::Airborne && (inFinale_ || !HasFinale(attack)); }
+    bool MayEnd() const { return leap != Leap::Airborne && (inFinale_ || !HasFinale()); }
 
     Name pose_;
     bool inFinale_ = false;

@@ -21,7 +21,7 @@ public:
 
 private:
     void ChooseAttack() override;
-    bool HasFinale(int attack) const override { return attack == kLeap || attack == kLungeAndDive; }
+    bool HasFinale() const override { return attack == kLeap || attack == kLungeAndDive; }
     void Spring(float forward, float upward);
     void AwaitLanding();
 };

@@ -45,7 +45,7 @@ private:
     void BeginAttack() override;
     void DropAttack() override;
     /// The slam's landing.
-    bool HasFinale(int attack) const override { return attack == kSlam; }
+    bool HasFinale() const override { return attack == kSlam; }
     void Land() override;
     void Gild(Object& coin, bool replay) const override;
 

@@ -78,7 +78,7 @@ private:
     // The attacks: IceMonsterAttacks.cpp.
     void BeginAttack() override;
     void DropAttack() override;
-    bool HasFinale(int attack) const override { return attack == kUltimate; }
+    bool HasFinale() const override { return attack == kUltimate; }
     void SlamEvent(int event);
     void GroundSpikesEvent(int event);
     void UltimateEvent(int event);

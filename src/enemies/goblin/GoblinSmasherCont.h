@@ -31,7 +31,7 @@ private:
     void ChooseAttack() override;
     void DropAttack() override;
     /// The slam, at the slam's landing.
-    bool HasFinale(int attack) const override { return attack == kSlam; }
+    bool HasFinale() const override { return attack == kSlam; }
     void Land() override;
 
     void FireRockets();

@@ -19,7 +19,7 @@ public:
 private:
     void ChooseAttack() override;
     /// The slam that follows the leap's landing.
-    bool HasFinale(int attack) const override { return attack == kLeap; }
+    bool HasFinale() const override { return attack == kLeap; }
 };
 
 }  // namespace ember

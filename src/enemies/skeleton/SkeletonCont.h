@@ -22,7 +22,7 @@ private:
     void ChooseAttack() override;
     void BeginAttack() override;
     /// What follows the back-jump's landing.
-    bool HasFinale(int attack) const override { return attack == kBackJump; }
+    bool HasFinale() const override { return attack == kBackJump; }
     void Land() override;
 };
 

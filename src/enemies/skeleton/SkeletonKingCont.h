@@ -29,7 +29,7 @@ private:
     void ChooseAttack() override;
     void Resume(int endedAttack) override;
     /// The slide that follows the jump's landing.
-    bool HasFinale(int attack) const override { return attack == kJump; }
+    bool HasFinale() const override { return attack == kJump; }
 
     void RaiseShadow() const;
     void CastRays() const;
