@@ -94,16 +94,19 @@ void EnemyStage::ExpectAttackLands(EnemyController& enemy, int attack, Vec2 toHe
     enemy.cooldown = true;
 }
 
-void EnemyStage::ExpectLeapEndsOnlyAfterLanding(EnemyController& enemy, int attack, int armedAt) {
+void EnemyStage::ExpectLeapEnds(EnemyController& enemy, const Leap& leap) {
     Restrain(enemy);
-    enemy.ATTACK(attack);
-    for (int event = 0; event <= armedAt; ++event) {
+    enemy.ATTACK(leap.attack);
+    EXPECT_TRUE(RunUntil([&] { return enemy.cooldown; }, 10)) << "its clip leaves it in " << enemy.ANIM->state();
+    // Before each of the events that take it off, and once it is armed to land.
+    for (int events = 0; events <= leap.armedAt + 1; ++events) {
+        enemy.STOP_ACTION();
+        enemy.ATTACK(leap.attack);
+        for (int event = 0; event < events; ++event) enemy.ATTACK_ACTION(event);
         enemy.ATTACK_END();
-        EXPECT_EQ(enemy.attack, attack) << "before event " << event;
-        enemy.ATTACK_ACTION(event);
+        EXPECT_EQ(enemy.attack, leap.waitsToLand ? leap.attack : 0) << "after " << events << " events";
     }
-    enemy.ATTACK_END();
-    EXPECT_EQ(enemy.attack, attack) << "in the air";
+    if (!leap.waitsToLand) return;
     // A landing may end the attack by itself, or chain another.
     ASSERT_TRUE(RunUntil([&] { return enemy.leap != EnemyController::Leap::Airborne; }, 4));
     EXPECT_TRUE(enemy.OnGround) << "it came out of the leap in the air";

@@ -11,6 +11,13 @@ namespace ember {
 class EnemyStage : public HeroStage {
 public:
     using Element = HeroHitbox::damageType;
+    /// A leap, with the event of its clip that arms its landing. The events before that one take it off.
+    struct Leap {
+        int attack = 0;
+        int armedAt = 1;
+        /// An `ATTACK_END` before the landing leaves it alone.
+        bool waitsToLand = false;
+    };
     /// More than any enemy has.
     static constexpr float kOverkill = 1e6f;
 
@@ -34,9 +41,9 @@ public:
     int Choice(EnemyController& enemy, Vec2 toHero, float waited, std::initializer_list<float> rolls = {});
     /// Starts an attack on a hero at `toHero` from it, and expects that to hurt the hero and to end by itself.
     void ExpectAttackLands(EnemyController& enemy, int attack, Vec2 toHero);
-    /// Starts a leap that takes off by its first events and is armed to land at `armedAt`, and expects neither the
-    /// take-off nor the flight to be ended by an `ATTACK_END`, only what follows the landing.
-    void ExpectLeapEndsOnlyAfterLanding(EnemyController& enemy, int attack, int armedAt = 1);
+    /// Expects a leap to end by itself, as its clip plays; and an `ATTACK_END` to end it before it takes off and in the
+    /// air, or, if it `waitsToLand`, only once it has landed.
+    void ExpectLeapEnds(EnemyController& enemy, const Leap& leap);
     /// Starts an attack and, `seconds` into it, expects a shock or a windiness to end it and the enemy to recover.
     void ExpectAttackYields(EnemyController& enemy, int attack, Element element, float seconds = 0.3f);
 

@@ -113,13 +113,13 @@ TEST_P(KindTest, EveryAttackHurtsAndEndsByItself) {
     }
 }
 
-TEST_P(KindTest, OnlyItsLandingLetsALeapEnd) {
-    for (const auto& [attack, armedAt] : GetParam().leaps) {
-        SCOPED_TRACE(fmt::format("attack {}", attack));
+TEST_P(KindTest, ALeapEndsByItselfAndWhenToldInItsTime) {
+    for (const EnemyStage::Leap& leap : GetParam().leaps) {
+        SCOPED_TRACE(fmt::format("attack {}", leap.attack));
         EnemyStage stage;
         RegularEnemy& enemy = Meet(stage);
         stage.Place({60, 0});
-        stage.ExpectLeapEndsOnlyAfterLanding(enemy, attack, armedAt);
+        stage.ExpectLeapEnds(enemy, leap);
     }
 }
 

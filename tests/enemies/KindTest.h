@@ -36,8 +36,8 @@ struct KindRow {
     std::string corpse;
     std::vector<Attack> attacks;
     std::vector<Choice> choices;
-    /// Its leaps, each with the event of its clip that arms the landing. The events before that one take it off.
-    std::vector<std::pair<int, int>> leaps;
+    /// Its leaps.
+    std::vector<EnemyStage::Leap> leaps;
 
     friend std::ostream& operator<<(std::ostream& out, const KindRow& row) { return out << row.kind; }
 };

@@ -40,7 +40,7 @@ public:
     void ATTACK(int Number);
     /// The attack's clip has reached a marked frame.
     virtual void ATTACK_ACTION(int /*Number*/) {}
-    /// Returns to the free phase, if an attack runs and isn't in the air or short of its finale.
+    /// Returns to the free phase, if an attack runs and isn't short of its finale.
     void ATTACK_END();
     /// Cancels the attack or the shock, and leaves the enemy standing.
     void STOP_ACTION();
@@ -148,10 +148,11 @@ protected:
     virtual void BeginAttack() { Strike(AttackPose()); }
     /// Forgets the attack, however it has ended. An override calls its base's.
     virtual void DropAttack();
-    /// The leap has landed, which begins its finale: raises dust and goes on to the pose "Attack_N_1".
+    /// The leap has landed, which begins its finale if it has one: raises dust and goes on to the pose "Attack_N_1".
     virtual void Land();
-    /// Whether the running `attack` goes on past its first clip to a finale, which alone may end it: a leap, whose
-    /// finale begins when it lands, or a longer move that calls `BeginFinale`. Until then `ATTACK_END` leaves it alone.
+    /// Whether the running `attack` goes on past its first clip to a finale, which alone may end it: a leap whose
+    /// landing begins it, or a longer move that calls `BeginFinale`. Until then `ATTACK_END` leaves it alone. Any other
+    /// attack, a leap in the air too, ends at the first `ATTACK_END`.
     virtual bool HasFinale() const { return false; }
 
     // For choosing.
@@ -210,7 +211,7 @@ protected:
 private:
     void Sense(const Object& volume, bool inside);
     void LeaveFreePhase();
-    bool MayEnd() const { return leap != Leap::Airborne && (inFinale_ || !HasFinale()); }
+    bool MayEnd() const { return inFinale_ || !HasFinale(); }
 
     Name pose_;
     bool inFinale_ = false;

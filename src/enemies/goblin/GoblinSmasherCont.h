@@ -30,8 +30,6 @@ public:
 private:
     void ChooseAttack() override;
     void DropAttack() override;
-    /// The slam, at the slam's landing.
-    bool HasFinale() const override { return attack == kSlam; }
     void Land() override;
 
     void FireRockets();

@@ -21,8 +21,6 @@ public:
 private:
     void ChooseAttack() override;
     void BeginAttack() override;
-    /// What follows the back-jump's landing.
-    bool HasFinale() const override { return attack == kBackJump; }
     void Land() override;
 };
 

@@ -67,7 +67,7 @@ TEST(DemonBoss, SweepsTwiceFromOppositeSides) {
 
 TEST(DemonBoss, EndsItsSlamOnlyOnceItHasComeDown) {
     Crater crater;
-    crater.ExpectLeapEndsOnlyAfterLanding(crater.Enter(), kSlam, 0);
+    crater.ExpectLeapEnds(crater.Enter(), {.attack = kSlam, .armedAt = 0, .waitsToLand = true});
 }
 
 TEST(DemonBoss, SendsAWaveEachWayFromTheCentre) {

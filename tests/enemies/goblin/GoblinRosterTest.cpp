@@ -55,7 +55,7 @@ const KindRow kRows[] = {
                  {{5, 0}, 1, 3, kRam},
                  {{5, 0}, 0.99f, 1, 0},
                  {{47, 0}, 3, 1, 0}},
-     .leaps = {{kSlam, 1}}},
+     .leaps = {{.attack = kSlam}}},
     {.kind = "GoblinPyromaniac",
      .zone = "goblin_pyromaniac",
      .gold = 4,

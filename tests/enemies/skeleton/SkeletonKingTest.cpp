@@ -81,7 +81,7 @@ TEST(SkeletonKing, ChainsByDistanceAndRoll) {
 TEST(SkeletonKing, EndsHisJumpOnlyWithTheSlide) {
     Court court;
     court.StandOff(40);
-    court.ExpectLeapEndsOnlyAfterLanding(*court.king, kJump);
+    court.ExpectLeapEnds(*court.king, {.attack = kJump, .waitsToLand = true});
 }
 
 TEST(SkeletonKing, BacksOffFromANearHeroAndChargesAFarOne) {

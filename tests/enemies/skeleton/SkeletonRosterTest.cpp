@@ -28,7 +28,7 @@ const KindRow kRows[] = {
                  {{25, 0}, 1.99f, 1, 0},
                  {{50, 0}, 2, 1, kLunge},
                  {{51, 0}, 2, 1, 0}},
-     .leaps = {{kBackJump, 0}}},
+     .leaps = {{.attack = kBackJump, .armedAt = 0}}},
     {.kind = "Ghost",
      .zone = "ghost",
      .gold = 7,
@@ -66,7 +66,7 @@ const KindRow kRows[] = {
                  {{68, 0}, 2, 3, kLeap},
                  {{68, 0}, 2, 5, 0},
                  {{69, 0}, 2, 1, 0}},
-     .leaps = {{kLeap, 1}}},
+     .leaps = {{.attack = kLeap, .waitsToLand = true}}},
 };
 INSTANTIATE_TEST_SUITE_P(Skeletons, KindTest, testing::ValuesIn(kRows), testing::PrintToStringParamName());
 
