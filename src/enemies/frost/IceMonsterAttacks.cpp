@@ -37,7 +37,6 @@ constexpr float kStoneSpin = 300;
 void IceMonsterCont::BeginAttack() {
     ShowWalk(0);
     if (attack != kUltimate) return BossEnemy::BeginAttack();
-    swings_ = 0;
     ES->DontDebuff = true;
     Strike("Attack_Ult");
 }
@@ -47,6 +46,7 @@ void IceMonsterCont::DropAttack() {
     BossEnemy::DropAttack();
     creeping_ = false;
     ultimate_ = Ultimate::Raising;
+    swings_ = 0;
     ShowWalk(0);
     ES->DontDebuff = false;
     if (UltWind) UltWind->Get<AnimationMachine>()->SetTrigger("End");

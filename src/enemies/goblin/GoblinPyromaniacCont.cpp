@@ -36,20 +36,22 @@ void GoblinPyromaniacCont::Describe(Description& type) {
 void GoblinPyromaniacCont::OnStep() {
     FlyingEnemy::OnStep();
     if (attack == kFlame) steering.Weave(*this, kFlameSpeed * speed, {-direction() * RunStopRange, 0});
-    if (attack == kFlameDrop && climbing_) Climb();
+    if (attack == kFlameDrop && !overHero_) Climb();
 }
 
 void GoblinPyromaniacCont::ChooseAttack() { ATTACK(Percent() <= kFlameChance ? kFlame : kFlameDrop); }
 
-void GoblinPyromaniacCont::BeginAttack() {
-    climbing_ = attack == kFlameDrop;
-    Strike(attack == kFlame ? AttackPose() : Name{});
+void GoblinPyromaniacCont::BeginAttack() { Strike(attack == kFlame ? AttackPose() : Name{}); }
+
+void GoblinPyromaniacCont::DropAttack() {
+    FlyingEnemy::DropAttack();
+    overHero_ = false;
 }
 
 void GoblinPyromaniacCont::Climb() {
     steering.Home(*this, kClimbSpeed, {0, kDropHeight});
     if (!HeroWithin(kDropSlack) || std::abs(heightToHero + kDropHeight) > kDropSlack) return;
-    climbing_ = false;
+    overHero_ = true;
     ShowAttack(AttackPose());
     SOUND_PLAY(FlameDelaySound);
 }

@@ -23,13 +23,14 @@ public:
 private:
     void ChooseAttack() override;
     void BeginAttack() override;
+    void DropAttack() override;
     void Resume(int endedAttack) override;
     void Fall() override;
 
     void Climb();
 
-    /// The flame drop is still climbing to its place above the hero.
-    bool climbing_ = false;
+    /// The flame drop has climbed to its place above the hero.
+    bool overHero_ = false;
 };
 
 /// The pyromaniac's crash detector, which its death clip switches on.

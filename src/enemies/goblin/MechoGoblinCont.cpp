@@ -62,7 +62,7 @@ void MechoGoblinCont::OnLoad(Reader& reader) {
 void MechoGoblinCont::OnStep() {
     WalkingBoss::OnStep();
     if (Running(kSalvo)) steering.Slide(*this, Att_2_MoveObject->right() * Attack_1_2_Speed);
-    if (Running(kStrafingDrop) && strafing_) steering.Slide(*this, Att_2_MoveObject->right() * kDropSpeed);
+    if (Running(kStrafingDrop) && !strafeOver_) steering.Slide(*this, Att_2_MoveObject->right() * kDropSpeed);
     if (Running(kOverhead)) KeepOverhead();
     if (Running(kBullets)) steering.Slide(*this, object().right() * -kRecoilSpeed);
 }
@@ -86,14 +86,12 @@ void MechoGoblinCont::ChooseAttack() {
     }
 }
 
-void MechoGoblinCont::BeginAttack() {
-    strafing_ = Running(kStrafingDrop);
-    overhead_ = Overhead::Climbing;
-    Strike(Running(kOverhead) ? Name{} : AttackPose());
-}
+void MechoGoblinCont::BeginAttack() { Strike(Running(kOverhead) ? Name{} : AttackPose()); }
 
 void MechoGoblinCont::DropAttack() {
     WalkingBoss::DropAttack();
+    strafeOver_ = false;
+    overhead_ = Overhead::Climbing;
     steering.allSpeed = 0;
 }
 
@@ -138,7 +136,7 @@ void MechoGoblinCont::FlyerEvent(int event) {
         Rain(BulletDown, event == 1 ? kFastDropPaces : kSlowDropPaces);
         FlashSalvo();
     } else if (Running(kStrafingDrop) && event == 0) {
-        strafing_ = false;
+        strafeOver_ = true;
     } else if (Running(kOverhead) && event == 1) {
         overhead_ = Overhead::Hanging;
         steering.AimAtHero(*this);

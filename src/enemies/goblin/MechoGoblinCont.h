@@ -78,8 +78,8 @@ private:
     Object& FlashAt(const Object* muzzle) const;
     std::array<const Object*, 3> Salvo() const { return {SpawnPos, SpawnPos_2, SpawnPos_3}; }
 
-    /// The strafing drop strafes until its first event.
-    bool strafing_ = false;
+    /// The strafing drop has stopped strafing, as it does at its first event.
+    bool strafeOver_ = false;
     Overhead overhead_ = Overhead::Climbing;
 };
 

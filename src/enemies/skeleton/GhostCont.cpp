@@ -56,7 +56,8 @@ void GhostCont::StrikeEvent(int event) {
 
 void GhostCont::DropAttack() {
     FlyingEnemy::DropAttack();
-    rushing_ = false;
+    strikeStart_.reset();
+    rushing_ = diving_ = false;
 }
 
 void GhostCont::Blink(Vec3 place) {
