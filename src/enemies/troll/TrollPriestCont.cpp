@@ -83,7 +83,7 @@ void TrollPriestCont::ATTACK_ACTION(int Number) {
 void TrollPriestCont::DropAttack() {
     TrollBoss::DropAttack();
     StopDash();
-    huntStage = 0;
+    huntStage_ = 0;
 }
 
 void TrollPriestCont::Resume(int endedAttack) {
@@ -104,9 +104,9 @@ void TrollPriestCont::Dash() {
     if (dashTimer_ < kDashSeconds && !AtWallAhead()) return Lunge(Attack_1_DashVelocity);
     StopDash();
     Lunge(kSkidSpeed);
-    if (huntStage >= kLastStage) return;
-    ++huntStage;
-    ShowAttack(Name("Attack_1_") + huntStage);
+    if (huntStage_ >= kLastStage) return;
+    ++huntStage_;
+    ShowAttack(Name("Attack_1_") + huntStage_);
 }
 
 void TrollPriestCont::StopDash() {

@@ -28,8 +28,6 @@ public:
 
     /// A dash runs.
     bool Attack_1_Dash = false;
-    /// The stages of the hunt that its dashes have begun, after the first.
-    int huntStage = 0;
 
 private:
     EnemyController& partner() const override;
@@ -44,6 +42,8 @@ private:
     void ShootAtHero() const;
 
     float dashTimer_ = 0;
+    /// The stages of the hunt that its dashes have begun, after the first.
+    int huntStage_ = 0;
 };
 
 }  // namespace ember

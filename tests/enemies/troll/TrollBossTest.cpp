@@ -150,7 +150,8 @@ TEST(TrollPair, ADashEndedByTimeAndAWallAtOnceAdvancesOneStage) {
     priest.L_Wall = priest.R_Wall = true;
     priest.OnFrame();
     EXPECT_FALSE(priest.Attack_1_Dash);
-    EXPECT_EQ(priest.huntStage, 1);
+    EXPECT_TRUE(priest.ANIM->GetBool("Attack_1_1"));
+    EXPECT_FALSE(priest.ANIM->GetBool("Attack_1_2"));
 }
 
 TEST(TrollPair, TheEndOfTheHuntStopsTheDashAndTheDrops) {
