@@ -1,5 +1,7 @@
 #include <fmt/core.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include "Stage.h"
 #include "engine/platform/Window.h"
@@ -87,6 +89,44 @@ TEST_F(RenderTest, SkippingTheEmptyPartsOfADrawingLosesNoneOfIt) {
     }
 }
 
+// Turned a quarter, by a hair or mirrored, at a place and a scale that meet no square's side, a drawing in front of
+// an opaque one must look as it does drawn whole.
+TEST_F(RenderTest, ATurnedOrMirroredDrawingLosesNothingAndHidesOnlyWhatItCovers) {
+    for (const char* pose : {"angle: 90", "angle: 0.00001", "angle: 30", "scale: [-1.07, 1]", "scale: [1, -0.93]"}) {
+        Show(fmt::format(R"(
+  Back: {{Sprite: {{image: square, size: [1280, 720], color: 0000ff}}}}
+  Wedge: {{at: [3.3, -2.6], {}, Sprite: {{image: wedge, size: 500}}}})",
+                         pose));
+        const Bitmap cut = frame;
+        window.renderer().plainBoxes = true;
+        Draw();
+        window.renderer().plainBoxes = false;
+        int worst = 0;
+        for (size_t i = 0; i < cut.pixels.size(); ++i) {
+            const glm::ivec4 apart = glm::abs(glm::ivec4(cut.pixels[i]) - glm::ivec4(frame.pixels[i]));
+            worst = std::max({worst, apart.r, apart.g, apart.b});
+        }
+        EXPECT_LE(worst, 2) << pose;
+    }
+}
+
+// Only what is opaque hides: a veil or a light far larger than a square lets all that is behind it show.
+TEST_F(RenderTest, NeitherATranslucentNorAnAdditiveDrawingHidesAnything) {
+    const struct {
+        const char* look;
+        Rgba seen;
+    } kCases[] = {{"color: ffffff80", {255, 128, 128, 255}}, {"color: 00ff00, additive: true", {255, 255, 0, 255}}};
+    for (const auto& [look, seen] : kCases) {
+        Show(fmt::format(R"(
+  Back: {{Sprite: {{image: square, size: [1280, 720], color: ff0000}}}}
+  Front: {{Sprite: {{image: square, size: 400, {}}}}})",
+                         look));
+        const glm::ivec4 apart = glm::abs(glm::ivec4(Pixel(0)) - glm::ivec4(seen));
+        EXPECT_LE(std::max({apart.r, apart.g, apart.b}), 1) << look;
+        EXPECT_FLOAT_EQ(window.Draw().overdraw, 1 + 400.f * 400 / (1280 * 720)) << look;
+    }
+}
+
 TEST_F(RenderTest, WhatAnOpaqueDrawingHidesIsLeftOutAndNotCounted) {
     Show(R"(
   Back: {Sprite: {image: square, size: [1280, 720], color: 0000ff}}
@@ -145,8 +185,9 @@ TEST_F(RenderTest, BlendsBetweenTicksExceptOverATeleportOrATurnAbout) {
     EXPECT_EQ(halfway(210, -1), 210);
 }
 
-/// The menu, the hub and a level of each world, a few seconds in, look the same drawn as whole boxes.
-TEST(RenderShippedTest, LeavingOutWhatIsClearOrHiddenChangesNoPixel) {
+/// The menu, the hub and a level of each world, a few seconds in, look the same drawn as whole boxes, but for rounding:
+/// the card interpolates a piece's texture over its own triangles, which moves a channel by a level or two.
+TEST(RenderShippedTest, LeavingOutWhatIsClearOrHiddenChangesPixelsByRoundingAlone) {
     for (const char* scene :
          {"MainMenu", "Hub", "Level_02", "Level_07", "Level_12", "Level_17", "Level_22", "Level_25"}) {
         Stage stage;
@@ -173,7 +214,12 @@ TEST(RenderShippedTest, PresentedFramesDontGatherInTheDriver) {
     stage.Load("Level_25");
     stage.Run(3);
     Window window(stage.game, Window::Kind::Offscreen);
+#ifdef __GLIBC__
     const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+#else
+    GTEST_SKIP() << "counts the heap with glibc's mallinfo2";
+    const auto inUse = [] { return 0.0; };
+#endif
     window.Draw();
     window.Present();
     const double first = inUse();

@@ -1,8 +1,10 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_opengles2.h>
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/ui/Canvas.h"
 
@@ -46,7 +48,8 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const Game& game, Kind kind, const char* title)
     : video_(kind), window_(Open(title)), device_(OpenDevice(*window_)), renderer_(*device_, game) {
-    if (kind == Kind::Offscreen) finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    static_assert(std::is_same_v<decltype(finish_), PFNGLFINISHPROC>, "glFinish is called as the driver declares it");
+    if (kind == Kind::Offscreen) finish_ = reinterpret_cast<PFNGLFINISHPROC>(SDL_GL_GetProcAddress("glFinish"));
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_ShowWindow(window_.get());
 }

@@ -39,7 +39,7 @@ struct Region {
     /// meet.
     Box inked;
 
-    /// `part` runs from (0, 0) at the bottom left to (1, 1).
+    /// A part of a drawing is given in fractions of it, from (0, 0) at the bottom left to (1, 1).
     Vec2 operator()(Vec2 part) const { return glm::mix(bottomLeft, topRight, part); }
     /// Where a point given by its texture coordinates is, in cells from the top left.
     Vec2 CellAt(Vec2 texture) const {
@@ -95,6 +95,8 @@ private:
     Pixels pageSize_{};
     std::vector<Owned<SDL_Texture>> pages_;
     Packer packer_;
+    // Node-based, so that what `Find` hands out stays where it is while it adds more: a frame's quadrilaterals point
+    // at regions found earlier in the same frame.
     std::unordered_map<const Picture*, Region> pictures_;
     std::map<std::tuple<char32_t, int, bool>, Letter> letters_;
 };

@@ -44,7 +44,8 @@ public:
 
     /// Starts a frame in a view of this many pixels.
     void Begin(Vec2 view);
-    /// The corners go round it, either way. Without a region it is a plain colour.
+    /// The corners go round it, either way. Without a region it is a plain colour. The region must stay where it is
+    /// until the frame is finished.
     void Add(const Region* region, const std::array<Corner, 4>& corners, Shape shape) {
         quads_.push_back({region, corners, shape});
     }

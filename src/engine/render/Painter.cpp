@@ -11,7 +11,7 @@ constexpr Color kOutline{0x17 / 255.f, 0x0f / 255.f, 0x2b / 255.f};
 constexpr Range kLetterPixels{10, 200};
 /// Letters are rasterised at this many sizes to the octave, so that a label that grows makes few.
 constexpr float kLetterSizesPerOctave = 3;
-/// The part of its life over which a particle of weather or of a torch fades in.
+/// The share of its life over which a particle of weather or of a torch fades in.
 constexpr float kFadeIn = 0.1f;
 
 Color Mix(Color from, Color to, float fraction) {

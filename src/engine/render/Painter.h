@@ -22,7 +22,7 @@ struct Brush {
 class Painter {
 public:
     /// `lag` is how far behind the last tick the frame is, in ticks.
-    /// With `plainBoxes`, every drawing is painted as the whole of its box, clear parts too.
+    /// With `plainBoxes`, every drawing is painted as the whole of its box, what is clear in it too.
     Painter(Batch& batch, Atlas& atlas, Font& font, Vec2 screenSize, float lag, bool plainBoxes = false)
         : batch_(batch), atlas_(atlas), font_(font), screen_{{}, screenSize}, lag_(lag), plainBoxes_(plainBoxes) {}
 
