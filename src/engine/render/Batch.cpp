@@ -200,12 +200,18 @@ void Batch::Classify(std::pair<int, int> rows) {
     const int firstWord = first / bits::kBits, endWord = (end - 1) / bits::kBits + 1;
     bool same = classifiedCells_;
     for (int word = firstWord; word < endWord; ++word) {
+        // Of the first and last words, only the cells from `first` to `end` count.
+        bits::Word counted = ~bits::Word{0};
+        if (word == firstWord) counted &= ~bits::Word{0} << (first % bits::kBits);
+        if (word == endWord - 1) counted &= ~bits::Word{0} >> (bits::kBits - 1 - (end - 1) % bits::kBits);
         bits::Word inkedCells = cells.Inked(top)[word], opaqueCells = cells.Opaque(top)[word];
         for (int y = top + 1; y <= bottom; ++y) {
             inkedCells |= cells.Inked(y)[word];
             opaqueCells &= cells.Opaque(y)[word];
         }
-        same &= inkedCells == inkedCells_[word] && (!hides_ || opaqueCells == opaqueCells_[word]);
+        inkedCells &= counted;
+        opaqueCells &= hides_ ? counted : 0;
+        same &= inkedCells == inkedCells_[word] && opaqueCells == opaqueCells_[word];
         inkedCells_[word] = inkedCells;
         opaqueCells_[word] = opaqueCells;
     }
