@@ -6,12 +6,22 @@
 #include <stdexcept>
 #include <type_traits>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/ui/Canvas.h"
 
 namespace ember {
 namespace {
 
 constexpr Pixels kSmallestSize{320, 180};
+#ifdef __GLIBC__
+/// A software graphics driver starts a thread for each core, and glibc gives each thread that allocates an arena of
+/// its own, which keeps what it once held: over a tour of every scene that came to some 2 MB of the peak. Two are
+/// enough for the drawings rasterised while a scene loads, whose large bitmaps are kept outside the arenas anyway.
+constexpr int kArenas = 2;
+#endif
 
 Owned<SDL_Window> Open(const char* title) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -31,6 +41,10 @@ Owned<SDL_Renderer> OpenDevice(SDL_Window& window) {
 }  // namespace
 
 Window::Video::Video(Kind kind) {
+#ifdef __GLIBC__
+    static const bool capped = mallopt(M_ARENA_MAX, kArenas);  // Before the driver starts its threads.
+    (void)capped;
+#endif
     constexpr const char* kNoDisplay = "there is no display to open a window on; start the game from a desktop";
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // A tool must stay as easy to interrupt as it was.
