@@ -62,26 +62,31 @@ void Preparation::Take(const Preparation& other) {
     cut = std::max(cut, other.cut);
     whole = std::max(whole, other.whole);
     ratio = std::max(ratio, other.ratio);
+    allocations += other.allocations;
 }
 
 std::string Preparation::Judged() const {
     return Judge("prepare ms", cut, 0.6) + fmt::format("(whole boxes {:.3f}) ", whole) +
-           Judge("cut / whole", ratio, 1.5);
+           Judge("cut / whole", ratio, 1.5) + Judge("frame allocations", static_cast<double>(allocations), 0);
 }
 
 Preparation MeasurePreparation(Window& window) {
     constexpr int kFramesEach = 40;
     std::array<std::vector<double>, 2> spent;
+    for (std::vector<double>& each : spent) each.reserve(kFramesEach);
+    size_t allocations = 0;
     for (int frame = 0; frame < 2 * kFramesEach; ++frame) {
         const bool whole = frame % 2 == 1;
         window.renderer().plainBoxes = whole;
+        const size_t before = Allocations();
         spent[whole].push_back(ThreadMilliseconds([&] { window.Draw(); }));
+        if (frame >= 2) allocations += Allocations() - before;  // Each way's first frame may still find room.
         window.Present();
     }
     window.renderer().plainBoxes = false;
     for (std::vector<double>& each : spent) std::ranges::nth_element(each, each.begin() + kFramesEach / 2);
     const double cut = spent[0][kFramesEach / 2], whole = spent[1][kFramesEach / 2];
-    return {cut, whole, cut / whole};
+    return {cut, whole, cut / whole, allocations};
 }
 
 std::string Judge(std::string_view what, double measured, double budget) {

@@ -56,11 +56,12 @@ void Measure(const std::string& name, std::function<std::string()> measurement);
 void MeasureCrowds();
 void MeasureLevels();
 /// What the main thread spends on preparing a frame, before the graphics driver sees it: the medians of frames drawn
-/// cut and as whole boxes in turns, in milliseconds, and their ratio.
+/// cut and as whole boxes in turns, in milliseconds, and their ratio; and what the frames after the first allocated.
 struct Preparation {
     double cut = 0;
     double whole = 0;
     double ratio = 0;
+    size_t allocations = 0;
     /// Keeps the worst of each.
     void Take(const Preparation& other);
     std::string Judged() const;
