@@ -48,6 +48,9 @@ private:
     Game game_;
 };
 
+// A skeleton is some 30 KB of objects and components: a hundred stay in a core's cache from tick to tick, a thousand
+// don't, and the walks over them then wait on memory. Per enemy, a tick costs about 2.6 us up to 200, 5.5 us at 1,000
+// and 6.3 to 7 us at 3,000; spacing them wider changes nothing, and the physics step alone grows 9.3 times.
 std::string CompareCrowds(std::string_view member) {
     // In turns, so that both crowds see the machine alike: its speed drifts over seconds.
     Crowd few(member, 100);

@@ -154,7 +154,7 @@ void Batch::Prepare(const Quad& quad, const Occlusion::Span& span) {
     across_ = axis(0);
     down_ = axis(1);
     mirrored_ = across_.scale < 0;
-    squaresPerCell_ = 1 / std::abs(across_.scale * Occlusion::kSquare);
+    squaresPerCell_ = across_.scale != 0 ? 1 / std::abs(across_.scale * Occlusion::kSquare) : 0;
     firstCells_.clear();
     lastCells_.clear();
     classifiedRows_ = {-1, -1};
