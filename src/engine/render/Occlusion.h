@@ -116,6 +116,7 @@ private:
     void Start(const Box& box, const Span& span, bool hides);
     /// Whether anything of the row isn't hidden yet.
     bool Open(int row);
+    /// Takes what shows of the row into the pieces, and hides what it hides.
     void Close(int row);
     /// Divides what shows of a row into runs, each going on from one of the row above or starting a piece.
     void Divide(int row);
