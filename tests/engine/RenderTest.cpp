@@ -208,18 +208,14 @@ TEST(RenderShippedTest, LeavingOutWhatIsClearOrHiddenChangesPixelsByRoundingAlon
     }
 }
 
+#ifdef __GLIBC__  // The heap is counted with glibc's mallinfo2.
 /// Without a display to swap to, presenting must still wait for each frame, or the driver holds the work of all.
 TEST(RenderShippedTest, PresentedFramesDontGatherInTheDriver) {
     Stage stage;
     stage.Load("Level_25");
     stage.Run(3);
     Window window(stage.game, Window::Kind::Offscreen);
-#ifdef __GLIBC__
     const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
-#else
-    GTEST_SKIP() << "counts the heap with glibc's mallinfo2";
-    const auto inUse = [] { return 0.0; };
-#endif
     window.Draw();
     window.Present();
     const double first = inUse();
@@ -231,6 +227,7 @@ TEST(RenderShippedTest, PresentedFramesDontGatherInTheDriver) {
     }
     EXPECT_LT(most - first, 4) << "megabytes";
 }
+#endif
 
 }  // namespace
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 #include "engine/content/Content.h"
@@ -107,12 +108,13 @@ Box Inked(const Region& region) {
     const CellMap& cells = region.cells;
     Pixels least = cells.count, most{};
     for (int row = 0; row < cells.count.y; ++row) {
-        const int first = bits::NextSet(cells.Inked(row), 0, cells.count.x);
-        if (first == cells.count.x) continue;
-        int last = first;
-        bits::ForEachRun(cells.Inked(row), first, cells.count.x, [&](int, int to) { last = to; });
-        least = glm::min(least, {first, row});
-        most = glm::max(most, {last, row + 1});
+        const bits::Word* inked = cells.Inked(row);
+        int words = cells.words;
+        while (words > 0 && inked[words - 1] == 0) --words;
+        if (words == 0) continue;
+        const int end = words * bits::kBits - std::countl_zero(inked[words - 1]);
+        least = glm::min(least, {bits::NextSet(inked, 0, end), row});
+        most = glm::max(most, {end, row + 1});
     }
     if (most.x == 0) return {};
     const Vec2 min = glm::min(Vec2(least * CellMap::kSide), region.size) / region.size;
