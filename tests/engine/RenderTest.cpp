@@ -90,9 +90,10 @@ TEST_F(RenderTest, SkippingTheEmptyPartsOfADrawingLosesNoneOfIt) {
 }
 
 // Turned a quarter, by a hair or mirrored, at a place and a scale that meet no square's side, a drawing in front of
-// an opaque one must look as it does drawn whole.
+// an opaque one must look as it does drawn whole; and seen through, so that a pixel drawn twice would show.
 TEST_F(RenderTest, ATurnedOrMirroredDrawingLosesNothingAndHidesOnlyWhatItCovers) {
-    for (const char* pose : {"angle: 90", "angle: 0.00001", "angle: 30", "scale: [-1.07, 1]", "scale: [1, -0.93]"}) {
+    for (const char* pose : {"angle: 90", "angle: 0.00001", "angle: 30", "scale: [-1.07, 1]", "scale: [1, -0.93]",
+                             "scale: 1.07, tint: ffffff80"}) {
         Show(fmt::format(R"(
   Back: {{Sprite: {{image: square, size: [1280, 720], color: 0000ff}}}}
   Wedge: {{at: [3.3, -2.6], {}, Sprite: {{image: wedge, size: 500}}}})",

@@ -100,6 +100,14 @@ CellMap MapCells(const Bitmap& bitmap) {
                           std::ranges::equal(row(map.opaque, y), row(map.opaque, y - 1));
         map.alike[static_cast<size_t>(y)] = same ? map.alike[static_cast<size_t>(y - 1)] : y;
     }
+    const auto everywhere = [&](const std::vector<bits::Word>& plane) {
+        for (int y = 0; y < count.y; ++y) {
+            if (bits::NextClear(row(plane, y).data(), 0, count.x) < count.x) return false;
+        }
+        return true;
+    };
+    map.allInked = everywhere(map.inked);
+    map.allOpaque = everywhere(map.opaque);
     return map;
 }
 

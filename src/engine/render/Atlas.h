@@ -21,6 +21,8 @@ struct CellMap {
     std::vector<bits::Word> inked, opaque;
     /// For each row, the first of the rows alike that it lies among: a drawing is often clear or opaque across many.
     std::vector<int> alike;
+    /// Whether every cell is inked, and whether every one is opaque.
+    bool allInked = false, allOpaque = false;
 
     const bits::Word* Inked(int row) const { return &inked[static_cast<size_t>(row * words)]; }
     const bits::Word* Opaque(int row) const { return &opaque[static_cast<size_t>(row * words)]; }

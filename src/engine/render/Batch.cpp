@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/Atlas.h"
@@ -123,7 +124,9 @@ void Batch::Cull(const Quad& quad) {
         return;
     }
     std::span<const Box> pieces;
-    if (quad.region) {
+    // A drawing inked all over that hides nothing, or all that it covers, is cut as a plain colour is.
+    const CellMap* cells = quad.region ? &quad.region->cells : nullptr;
+    if (cells && !(cells->allInked && (!quad.shape.opaque || cells->allOpaque))) {
         Prepare(quad, span);
         pieces = occlusion_.Cut(box, span, quad.shape.opaque, [this](int row, bits::Word* inked, bits::Word* opaque) {
             return Classify(row, inked, opaque);
@@ -155,18 +158,18 @@ void Batch::Prepare(const Quad& quad, const Occlusion::Span& span) {
     down_ = axis(1);
     mirrored_ = across_.scale < 0;
     squaresPerCell_ = across_.scale != 0 ? 1 / std::abs(across_.scale * Occlusion::kSquare) : 0;
-    firstCells_.clear();
-    lastCells_.clear();
+    firstCells_.resize(static_cast<size_t>(span.width()));
+    lastCells_.resize(firstCells_.size());
     classifiedRows_ = {-1, -1};
     classifiedCells_ = false;
     inkedSquares_.resize(static_cast<size_t>(bits::WordsFor(span.right)));
     opaqueSquares_.resize(inkedSquares_.size());
     inkedCells_.resize(static_cast<size_t>(region_->cells.words));
     opaqueCells_.resize(inkedCells_.size());
-    for (int i = 0; i < span.width(); ++i) {
-        const auto [first, last] = across_.CellsOf(mirrored_ ? span.right - 1 - i : span.left + i);
-        firstCells_.push_back(first);
-        lastCells_.push_back(last);
+    for (size_t i = 0; i < firstCells_.size(); ++i) {
+        const int square = static_cast<int>(i);
+        std::tie(firstCells_[i], lastCells_[i]) =
+            across_.CellsOf(mirrored_ ? span.right - 1 - square : span.left + square);
     }
 }
 

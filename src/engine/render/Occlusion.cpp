@@ -9,6 +9,11 @@ constexpr float kSlack = 1e-3f;
 /// Shown squares in a row with no more than so many others between them are drawn as one piece: what lies between
 /// is clear or hidden anyway, and each piece costs the driver memory and setting up.
 constexpr int kMostBridged = 8;
+/// A run whose ends lie within so many squares of where those of a piece above it began goes on in that piece, which
+/// widens to take it: a drawing's outline steps a little from row to row, and each row a piece of its own would cost
+/// the driver more than the few clear or hidden squares drawn. Runs lie more than `kMostBridged` apart, so pieces
+/// still can't meet.
+constexpr int kMostWidened = 1;
 /// A rectangle of which cutting would leave this much is drawn whole, for the same reason.
 constexpr float kWorthCutting = 0.9f;
 
@@ -76,7 +81,8 @@ void Occlusion::Close(int row) {
     }
     continues_ = true;
     if (same) {  // Each piece of the row above goes on down.
-        for (const Run& run : above_) pieces_[run.piece].max.y = Corner(run.left, row + 1).y;
+        const float bottom = Corner(span_.left, row + 1).y;
+        for (const Run& run : above_) pieces_[run.piece].max.y = bottom;
     } else {
         Divide(row);
     }
@@ -97,10 +103,12 @@ void Occlusion::Divide(int row) {
             right = bits::NextClear(shows, next, end);
         }
         const Box piece{Corner(left, row), Corner(right, row + 1)};
-        while (above != above_.end() && above->left < left) ++above;
-        if (above != above_.end() && above->left == left && above->right == right) {
+        while (above != above_.end() && above->right + kMostWidened < right) ++above;
+        if (above != above_.end() && std::abs(above->left - left) <= kMostWidened &&
+            std::abs(above->right - right) <= kMostWidened) {
             row_.push_back(*above);
-            pieces_[above->piece].max = piece.max;
+            Box& grown = pieces_[above->piece];
+            grown = {glm::min(grown.min, piece.min), glm::max(grown.max, piece.max)};
         } else {
             row_.push_back({left, right, pieces_.size()});
             pieces_.push_back(piece);

@@ -107,7 +107,8 @@ public:
     bool Shows(const Span& span);
 
 private:
-    /// A run of shown squares in a row, and the piece that it belongs to.
+    /// A run of shown squares in a row, and the piece that it belongs to; one that goes on in the piece of the run
+    /// above keeps that one's ends, which are where the piece began.
     struct Run {
         int left, right;
         size_t piece;
