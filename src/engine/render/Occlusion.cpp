@@ -11,9 +11,10 @@ constexpr float kSlack = 1e-3f;
 constexpr int kMostBridged = 8;
 /// A run whose ends lie within so many squares of where those of a piece above it began goes on in that piece, which
 /// widens to take it: a drawing's outline steps a little from row to row, and each row a piece of its own would cost
-/// the driver more than the few clear or hidden squares drawn. Runs lie more than `kMostBridged` apart, so pieces
-/// still can't meet.
+/// the driver more than the few clear or hidden squares drawn. A piece then reaches at most twice this beyond its run
+/// in any row, and the runs of a row lie more than `kMostBridged` apart, so pieces still can't meet.
 constexpr int kMostWidened = 1;
+static_assert(4 * kMostWidened <= kMostBridged);
 /// A rectangle of which cutting would leave this much is drawn whole, for the same reason.
 constexpr float kWorthCutting = 0.9f;
 
