@@ -3,6 +3,8 @@
 #include <malloc.h>
 #endif
 
+#include <random>
+
 #include "Stage.h"
 #include "engine/platform/Window.h"
 
@@ -184,6 +186,60 @@ TEST_F(RenderTest, BlendsBetweenTicksExceptOverATeleportOrATurnAbout) {
     EXPECT_EQ(halfway(10, 1), 5);
     EXPECT_EQ(halfway(200, 1), 200);
     EXPECT_EQ(halfway(210, -1), 210);
+}
+
+/// Outlines that step by a square or two from row to row, and runs that come and go: however pieces go on down and
+/// widen, none may overlap another, and together they take in every square that the drawing inks.
+TEST(OcclusionTest, PiecesNeitherOverlapNorLoseAnInkedSquare) {
+    constexpr int kSquare = Occlusion::kSquare;
+    std::mt19937 random(7);
+    const auto uniform = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+    Occlusion occlusion;
+    for (int drawing = 0; drawing < 1000; ++drawing) {
+        occlusion.Begin({640, 360});
+        const Box box{Vec2(uniform(0, 40), uniform(0, 40)) * 3.3f, Vec2(uniform(300, 630), uniform(200, 355))};
+        const Occlusion::Span span = occlusion.Touched(box);
+        // Each row's runs, by the view's columns: a few that drift and grow, vanishing now and then.
+        std::vector<std::vector<std::pair<int, int>>> inked(static_cast<size_t>(span.bottom));
+        std::vector<std::pair<int, int>> runs(static_cast<size_t>(uniform(1, 4)));
+        for (auto& [left, right] : runs) {
+            left = uniform(span.left, span.right);
+            right = std::min(left + uniform(0, 12), span.right);
+        }
+        const int jitter = uniform(0, 2);
+        for (int row = span.top, drift = 0; row < span.bottom; ++row) {
+            if (uniform(0, 9) == 0) drift = uniform(-1, 1);
+            for (auto& [left, right] : runs) {
+                left = std::clamp(left + drift + uniform(-jitter, jitter), span.left, span.right);
+                right = std::clamp(right + drift + uniform(-jitter, jitter), left, span.right);
+                if (uniform(0, 5) > 0) inked[static_cast<size_t>(row)].emplace_back(left, right);
+            }
+        }
+        const std::span<const Box> pieces =
+            occlusion.Cut(box, span, false, [&](int row, bits::Word* ink, bits::Word* opaque) {
+                for (int word = 0; word < bits::WordsFor(span.right); ++word) ink[word] = opaque[word] = 0;
+                for (const auto& [left, right] : inked[static_cast<size_t>(row)]) bits::Set(ink, left, right);
+                return 1;
+            });
+        const auto area = [](const Box& a, const Box& b) {
+            const Vec2 common = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), 0.f);
+            return common.x * common.y;
+        };
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            for (size_t j = i + 1; j < pieces.size(); ++j) ASSERT_EQ(area(pieces[i], pieces[j]), 0) << drawing;
+        }
+        for (int row = span.top; row < span.bottom; ++row) {
+            for (const auto& [left, right] : inked[static_cast<size_t>(row)]) {
+                for (int column = left; column < right; ++column) {
+                    const Box square{glm::max(Vec2(column, row) * float{kSquare}, box.min),
+                                     glm::min(Vec2(column + 1, row + 1) * float{kSquare}, box.max)};
+                    float covered = 0;
+                    for (const Box& piece : pieces) covered += area(square, piece);
+                    ASSERT_FLOAT_EQ(covered, area(square, square)) << drawing << " at " << column << ", " << row;
+                }
+            }
+        }
+    }
 }
 
 /// The menu, the hub and a level of each world, a few seconds in, look the same drawn as whole boxes, but for rounding:
