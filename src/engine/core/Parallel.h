@@ -15,9 +15,9 @@
 
 namespace ember {
 
-/// Each thread allocates from an arena of its own, and what an arena keeps after its thread has finished adds to the
-/// game's peak memory. With three, a level loads about an eighth sooner than with two, for some three megabytes more;
-/// a fourth gains little.
+/// Once a window is open, glibc keeps to two arenas however many threads allocate, so a helper adds no arena of its
+/// own, only what it makes ahead. On a machine of 15 cores, Level_04 loaded in a median of 255 ms with two, 238 ms with
+/// three and 231 ms with four, and a tour of every scene peaked at 152 to 154 MB with each: a fourth gains little.
 constexpr unsigned kHelpers = 3;
 
 /// Calls `make(i)` for each `i` below `count`, on the calling thread and its helpers, and hands each result to
