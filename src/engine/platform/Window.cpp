@@ -33,8 +33,9 @@ Owned<SDL_Window> Open(const char* title) {
 
 Owned<SDL_Renderer> OpenDevice(SDL_Window& window) {
     // Without a graphics card, the software driver shades the same pixels for about a sixth less through desktop OpenGL
-    // than through OpenGL ES. Where there is no desktop OpenGL, as on phones, the next driver that works is taken. Its
-    // renderer builds all its shader programs as it starts, which would cost 4 MB; its fixed pipeline draws the same.
+    // than through OpenGL ES. Where there is no desktop OpenGL, the next driver that works is taken: OpenGL ES on
+    // Android, Metal on Apple systems. Its renderer builds all its shader programs as it starts, which would cost 4 MB;
+    // its fixed pipeline draws the same.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
