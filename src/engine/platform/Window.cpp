@@ -1,10 +1,9 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-#include <SDL_opengles2.h>
+#include <SDL_opengl.h>
 
 #include <stdexcept>
-#include <type_traits>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -22,6 +21,12 @@ constexpr Pixels kSmallestSize{320, 180};
 /// enough for the drawings rasterised while a scene loads, whose large bitmaps are kept outside the arenas anyway.
 constexpr int kArenas = 2;
 #endif
+// iOS has no desktop OpenGL, and there its header declares nothing; the driver's functions take the plain convention.
+#ifndef APIENTRY
+#define APIENTRY
+#endif
+/// The driver's `glFinish`, called as the desktop OpenGL header declares its functions.
+using GlFinish = void(APIENTRY*)();
 
 Owned<SDL_Window> Open(const char* title) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -67,8 +72,7 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const Game& game, Kind kind, const char* title)
     : video_(kind), window_(Open(title)), device_(OpenDevice(*window_)), renderer_(*device_, game) {
-    static_assert(std::is_same_v<decltype(finish_), PFNGLFINISHPROC>, "glFinish is called as the driver declares it");
-    if (kind == Kind::Offscreen) finish_ = reinterpret_cast<PFNGLFINISHPROC>(SDL_GL_GetProcAddress("glFinish"));
+    if (kind == Kind::Offscreen) finish_ = SDL_GL_GetProcAddress("glFinish");
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_ShowWindow(window_.get());
 }
@@ -94,7 +98,7 @@ Bitmap Window::Read() const {
 
 void Window::Present() {
     SDL_RenderPresent(device_.get());
-    if (finish_) finish_();
+    if (finish_) reinterpret_cast<GlFinish>(finish_)();
 }
 
 Vec2 Window::ToCanvas(Vec2 fraction) const {

@@ -41,9 +41,9 @@ private:
     Video video_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> device_;
-    /// Waits for what has been drawn. Swapping a display's buffers does that, but an offscreen surface's swap does
-    /// nothing, and the driver would then gather frame after frame.
-    void (*finish_)() = nullptr;
+    /// The driver's function that waits for what has been drawn, as SDL hands it over. Swapping a display's buffers
+    /// does that, but an offscreen surface's swap does nothing, and the driver would then gather frame after frame.
+    void* finish_ = nullptr;
     Renderer renderer_;
 };
 
