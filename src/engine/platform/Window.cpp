@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #ifdef __GLIBC__
@@ -52,7 +53,8 @@ Owned<SDL_Renderer> OpenDevice(SDL_Window& window) {
 
 Window::Video::Video(Kind kind) {
 #ifdef __GLIBC__
-    static const bool capped = mallopt(M_ARENA_MAX, kArenas);  // Before the driver starts its threads.
+    // Before the driver starts its threads, and only if the user hasn't chosen a number, which then stands.
+    static const bool capped = std::getenv("MALLOC_ARENA_MAX") || mallopt(M_ARENA_MAX, kArenas);
     (void)capped;
 #endif
     constexpr const char* kNoDisplay = "there is no display to open a window on; start the game from a desktop";
