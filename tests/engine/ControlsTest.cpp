@@ -47,6 +47,26 @@ TEST_F(ControlsTest, AnUnpluggedGamepadLetsGoAndTheNextTakesItsPlace) {
     EXPECT_TRUE(game.input.firstPad(Pad::A).pressed());
 }
 
+/// At 1440 by 900, a centred view would be 45 pixels down, off the driver's blocks of 4.
+TEST_F(ControlsTest, TheViewIsDrawnOnTheDriversBlocksAndTheMouseFindsItThere) {
+    SDL_Window* shown = SDL_GL_GetCurrentWindow();  // The window keeps its own to itself, but its context is current.
+    ASSERT_TRUE(shown);
+    SDL_SetWindowSize(shown, 1440, 900);
+    Begin("children: {Camera: {Camera: {height: 720}}}");
+    window.Draw();
+    SDL_Rect view;
+    SDL_RenderGetViewport(SDL_GetRenderer(shown), &view);
+    EXPECT_EQ(view.x % 4, 0);
+    EXPECT_EQ(view.y % 4, 0);
+    for (const auto& [at, onCanvas] : {std::pair{Pixels{view.x, view.y}, Vec2(-960, 540)},
+                                       {Pixels{view.x + view.w, view.y + view.h}, Vec2(960, -540)}}) {
+        controls.Handle({.motion = {.type = SDL_MOUSEMOTION, .x = at.x, .y = at.y}});
+        game.input.Advance();
+        EXPECT_NEAR(game.input.pointers()[0].position.x, onCanvas.x, 0.01f);
+        EXPECT_NEAR(game.input.pointers()[0].position.y, onCanvas.y, 0.01f);
+    }
+}
+
 TEST_F(ControlsTest, FingersLandOnTheCanvasAndAreLetGoWithTheFocus) {
     Touch(SDL_FINGERDOWN, 7, {0.25f, 0.75f});
     Touch(SDL_FINGERDOWN, 8, {1, 0});

@@ -28,6 +28,8 @@ constexpr int kArenas = 2;
 #endif
 /// The driver's `glFinish`, called as the desktop OpenGL header declares its functions.
 using GlFinish = void(APIENTRY*)();
+/// The software driver shades in blocks of this many pixels a side.
+constexpr int kBlock = 4;
 
 Owned<SDL_Window> Open(const char* title) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -80,8 +82,7 @@ Window::Window(const Game& game, Kind kind, const char* title)
 }
 
 FrameCost Window::Draw(float lag) {
-    const Pixels view = ViewSize();
-    const Pixels corner = (OutputSize() - view) / 2;
+    const Pixels view = ViewSize(), corner = ViewCorner(view);
     const SDL_Rect viewport{corner.x, corner.y, view.x, view.y};
     SDL_RenderSetViewport(device_.get(), &viewport);
     SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -104,7 +105,9 @@ void Window::Present() {
 }
 
 Vec2 Window::ToCanvas(Vec2 fraction) const {
-    return Vec2{fraction.x - 0.5f, 0.5f - fraction.y} * Vec2(OutputSize()) / Vec2(ViewSize()) * Canvas::kSize;
+    const Pixels view = ViewSize();
+    const Vec2 inView = (fraction * Vec2(OutputSize()) - Vec2(ViewCorner(view))) / Vec2(view);
+    return Vec2{inView.x - 0.5f, 0.5f - inView.y} * Canvas::kSize;
 }
 
 Vec2 Window::size() const {
@@ -123,5 +126,9 @@ Pixels Window::ViewSize() const {
     const Vec2 room = Vec2(OutputSize()) / Canvas::kSize;
     return glm::round(Canvas::kSize * std::min(room.x, room.y));
 }
+
+// Centred, but for up to 3 pixels up and to the left: the renderer's squares lie on the driver's blocks only if the
+// view's corner does.
+Pixels Window::ViewCorner(Pixels view) const { return (OutputSize() - view) / 2 / kBlock * kBlock; }
 
 }  // namespace ember

@@ -37,6 +37,8 @@ private:
 
     Pixels OutputSize() const;
     Pixels ViewSize() const;
+    /// Where a view of that size is drawn in the window, in its pixels from the top left.
+    Pixels ViewCorner(Pixels view) const;
 
     Video video_;
     Owned<SDL_Window> window_;
