@@ -110,6 +110,36 @@ TEST(Skeleton, LungesOutOfItsBackJumpUnlessTheHeroIsFar) {
     }
 }
 
+/// Its clip turns the ground sensor back on only late in the jump; an end that comes before must do it instead.
+TEST(Skeleton, ABackJumpCutShortInTheAirLeavesTheGroundSensorOn) {
+    using Element = EnemyStage::Element;
+    const struct {
+        const char* how;
+        void (*cut)(EnemyStage&, SkeletonCont&);
+        bool comesDown;
+    } cases[] = {
+        {"told to end", [](EnemyStage&, SkeletonCont& skeleton) { skeleton.ATTACK_END(); }, true},
+        {"shocked", [](EnemyStage& stage, SkeletonCont& skeleton) { stage.Afflict(skeleton, Element::Lightning); },
+         true},
+        {"killed", [](EnemyStage& stage, SkeletonCont& skeleton) { stage.Hit(skeleton, EnemyStage::kOverkill); },
+         false},
+    };
+    for (const auto& [how, cut, comesDown] : cases) {
+        SCOPED_TRACE(how);
+        EnemyStage stage;
+        SkeletonCont& skeleton = MeetSkeleton(stage);
+        stage.Place({80, 0});
+        skeleton.ATTACK(kBackJump);
+        ASSERT_TRUE(stage.RunUntil([&] { return !skeleton.OnGroundTrigger->active(); }, 1));
+        cut(stage, skeleton);
+        EXPECT_EQ(skeleton.attack, 0);
+        EXPECT_TRUE(skeleton.OnGroundTrigger->active());
+        if (comesDown) {
+            EXPECT_TRUE(stage.RunUntil([&] { return skeleton.OnGround; }, 2));
+        }
+    }
+}
+
 TEST(Skeleton, KilledByTheAuraInMidComboStartsNothingMore) {
     EnemyStage stage;
     SkeletonCont& skeleton = MeetSkeleton(stage);
