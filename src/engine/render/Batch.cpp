@@ -129,7 +129,7 @@ void Batch::Cull(const Quad& quad) {
     if (cells && !(cells->allInked && (!quad.shape.opaque || cells->allOpaque))) {
         Prepare(quad, span);
         pieces = occlusion_.Cut(box, span, quad.shape.opaque, [this](int row, bits::Word* inked, bits::Word* opaque) {
-            return Classify(row, inked, opaque);
+            return ClassifySquares(row, inked, opaque);
         });
     } else {
         pieces = occlusion_.Cut(box, span, quad.shape.opaque, [&](int row, bits::Word* inked, bits::Word* opaque) {
@@ -173,9 +173,9 @@ void Batch::Prepare(const Quad& quad, const Occlusion::Span& span) {
     }
 }
 
-int Batch::Classify(int row, bits::Word* inked, bits::Word* opaque) {
+int Batch::ClassifySquares(int row, bits::Word* inked, bits::Word* opaque) {
     const std::pair<int, int> rows = down_.CellsOf(row);
-    if (rows != classifiedRows_) Classify(rows);
+    if (rows != classifiedRows_) ClassifyCells(rows);
     for (int word = span_.left / bits::kBits; word <= (span_.right - 1) / bits::kBits; ++word) {
         inked[word] = inkedSquares_[word];
         opaque[word] = opaqueSquares_[word];
@@ -193,7 +193,7 @@ int Batch::Classify(int row, bits::Word* inked, bits::Word* opaque) {
     return same;
 }
 
-void Batch::Classify(std::pair<int, int> rows) {
+void Batch::ClassifyCells(std::pair<int, int> rows) {
     classifiedRows_ = rows;
     const auto [top, bottom] = rows;
     const CellMap& cells = region_->cells;
@@ -234,7 +234,8 @@ void Batch::Classify(std::pair<int, int> rows) {
     // would cost more in branches that go astray.
     const auto at = [&](const std::vector<int>& cells, int cell) {
         const int count = static_cast<int>(cells.size());
-        int square = std::clamp(static_cast<int>(static_cast<float>(cell - cells.front()) * squaresPerCell_), 0, count);
+        const float guess = static_cast<float>(cell - cells.front()) * squaresPerCell_;
+        int square = static_cast<int>(std::clamp(guess, 0.f, static_cast<float>(count)));
         while (square > 0 && cells[square - 1] >= cell) --square;
         while (square < count && cells[square] < cell) ++square;
         return square;

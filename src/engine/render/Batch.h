@@ -12,8 +12,8 @@ namespace ember {
 /// What a frame took to draw.
 struct FrameCost {
     int drawCalls = 0;
-    /// The area of its triangles within the view, over the view's. The card shades more than that: it shades in
-    /// blocks, and each triangle shades the blocks that its sides cross.
+    /// The area of its triangles within the view, over the view's. A card that shades in blocks shades those that a
+    /// triangle's sides cross, which is more; but at times it shades less than the triangles cover.
     float overdraw = 0;
 };
 
@@ -38,7 +38,7 @@ public:
         /// Its sides run along the axes, and its texture's along the same ones: it can then be cut along the view's
         /// squares.
         bool upright = false;
-        /// Its corners are, so that where its drawing is, it hides what lies behind.
+        /// Its colour is opaque at every corner, so that where its drawing is opaque, it hides what lies behind.
         bool opaque = false;
     };
 
@@ -82,13 +82,13 @@ private:
 
     /// Adds the pieces of a quadrilateral that show, to be drawn in the reverse order, and hides what it hides.
     void Cull(const Quad& quad);
-    /// Readies `Classify` for an upright quadrilateral with a drawing, over the squares of `span`.
+    /// Readies `ClassifySquares` for an upright quadrilateral with a drawing, over the squares of `span`.
     void Prepare(const Quad& quad, const Occlusion::Span& span);
     /// Sets the bits of the squares in a row that the drawing inks, and those that it covers wholly; returns how many
     /// rows from this one on are the same.
-    int Classify(int row, bits::Word* inked, bits::Word* opaque);
+    int ClassifySquares(int row, bits::Word* inked, bits::Word* opaque);
     /// Finds what the squares of a row take from these rows of cells, from the first to the last.
-    void Classify(std::pair<int, int> rows);
+    void ClassifyCells(std::pair<int, int> rows);
     void Draw(const Quad& quad);
     void Flush();
 

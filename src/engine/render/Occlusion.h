@@ -82,8 +82,8 @@ public:
     Span Touched(const Box& box) const;
 
     /// The pieces of `box` that show: its squares in `span` that its drawing inks and that nothing hides. Near
-    /// neighbours in a row are one piece, and so are pieces of one width in neighbouring rows; where cutting would
-    /// save little, the box is one piece. They last until the next call.
+    /// neighbours in a row are one piece, and a run in the next row whose ends lie within a square of a piece's goes
+    /// on in that piece; where cutting would save little, the box is one piece. They last until the next call.
     ///
     /// For a row of the span that isn't hidden already, `classify(row, inked, opaque)` sets the bits of the squares
     /// in the span that the drawing inks, by the view's columns, and clears the others; and likewise those that it
