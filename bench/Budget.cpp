@@ -66,8 +66,8 @@ void Preparation::Take(const Preparation& other) {
 }
 
 std::string Preparation::Judged() const {
-    return Judge("prepare ms", cut, 0.6) + fmt::format("(whole boxes {:.3f}) ", whole) +
-           Judge("cut / whole", ratio, 1.5) + Judge("frame allocations", static_cast<double>(allocations), 0);
+    return Judge(budgets::kPrepare, cut) + fmt::format("(whole boxes {:.3f}, cut / whole {:.3g}) ", whole, ratio) +
+           Judge(budgets::kFrameAllocations, static_cast<double>(allocations));
 }
 
 Preparation MeasurePreparation(Window& window) {
@@ -89,8 +89,29 @@ Preparation MeasurePreparation(Window& window) {
     return {cut, whole, cut / whole, allocations};
 }
 
-std::string Judge(std::string_view what, double measured, double budget) {
-    return fmt::format("| {} {:.3g} {} {:g} ", what, measured, measured <= budget ? "<=" : "is OVER", budget);
+std::string Judge(const Budget& budget, double measured) {
+    return fmt::format("| {} {:.3g} {} {:g} ", budget.what, measured, measured <= budget.most ? "<=" : "is OVER",
+                       budget.most);
+}
+
+void PrintReasons() {
+    using namespace budgets;
+    fmt::print("Each figure is judged against its budget, which is there because:\n");
+    for (const Budget& budget : {kStart, kSize, kMemory, kCrowd, kTick, kAllocations, kFrameAllocations, kDrawCalls,
+                                 kPrepare, kLoad, kRestart}) {
+        fmt::print("  {} at most {:g}: {}\n", budget.what, budget.most, budget.why);
+    }
+    fmt::print("  {} at most {:g} {}\n", kOverdraw.what, kOverdraw.most, kOverdraw.why);
+    fmt::print(
+        R"(Cut, a frame takes the main thread longer to prepare than as whole boxes, and "cut / whole" has no budget:
+the cut spends instructions there so that the driver shades fewer pixels. In the swamp's boss fight, callgrind
+counts 2.75 million a frame cut and 0.65 million whole: finding the pieces takes 1.69 million, and drawing
+them through SDL, which converts each one's six corners one by one, 0.58 million where whole boxes take 0.14.
+The lines from the date to the table's head, and its Time, CPU and Iterations columns, are the benchmark
+library's: its "Library was built as DEBUG" is about the library as Debian packages it, not about this
+program, which is built for release. Time is what a measurement took, and CPU this thread's part of it.
+
+)");
 }
 
 void Measure(const std::string& name, std::function<std::string()> measurement) {

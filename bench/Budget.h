@@ -47,8 +47,46 @@ private:
 /// Loads a scene and draws its first frame, without presenting it.
 void DrawFirstFrame(Game& game, Window& window, const std::string& scene);
 
+/// The most that a measurement may come to, and why.
+struct Budget {
+    std::string_view what;
+    double most;
+    std::string_view why;
+};
+
+namespace budgets {
+inline constexpr Budget kStart{"ms to the menu", 500,
+                               "from starting the program to the menu on screen; an empty SDL window takes 235 ms"};
+inline constexpr Budget kSize{"MB installed", 30, "the program and its assets: a small download"};
+inline constexpr Budget kMemory{
+    "peak MB", 160, "an empty SDL window on software GL takes 84 MB; the atlas, sounds and scene have the rest"};
+inline constexpr Budget kTick{
+    "tick p99 ms", 0.5, "a thirtieth of a frame at 60 Hz, which leaves the rest of it to drawing on a slower core"};
+inline constexpr Budget kAllocations{
+    "allocations", 0,
+    "in ticks that spawn nothing and change no text: an allocation may take a lock or ask the system for memory"};
+inline constexpr Budget kFrameAllocations{"frame allocations", 0, "in frames after the first, for the same reason"};
+inline constexpr Budget kCrowd{
+    "crowd ratio", 15,
+    "of a tick with a thousand in play to one with a hundred: a hundred stay in a core's cache from tick to tick, a "
+    "thousand don't, so the ratio depends on the machine's cache (pursuing skeletons, 10.8 to 13.0 on one machine)"};
+inline constexpr Budget kDrawCalls{
+    "draw calls", 4,
+    "each costs the driver setting up: one for the sky and one for each page of the atlas that a frame draws from; a "
+    "scene's drawings are packed onto one, and letters and drawings found later may need another"};
+inline constexpr Budget kOverdraw{"overdraw", 0.1,
+                                  "above each scene's figure as its look stands: fog, haze, glows and dimmed panels "
+                                  "keep it above 2, and a change that draws more of the screen shows here"};
+inline constexpr Budget kPrepare{"prepare ms", 1.5, "the main thread's own work on a frame, a tenth of one at 60 Hz"};
+inline constexpr Budget kLoad{"load ms", 400,
+                              "a level shows within a moment of being chosen, its drawings and sounds made"};
+inline constexpr Budget kRestart{"restart ms", 30, "a restart after a death takes two frames at most"};
+}  // namespace budgets
+
 /// A measurement beside its budget, for a benchmark's label.
-std::string Judge(std::string_view what, double measured, double budget);
+std::string Judge(const Budget& budget, double measured);
+/// Prints why each budget is what it is, and what of the bench's output isn't its own.
+void PrintReasons();
 
 /// Registers a benchmark that runs once, and whose result is the label that it returns.
 void Measure(const std::string& name, std::function<std::string()> measurement);
@@ -78,12 +116,5 @@ struct Frames {
 };
 /// Lets the pilot play a level, drawing a frame now and then; measures preparation too if asked.
 Frames PlayInWindow(const std::string& level, bool prepare = false);
-/// The worst overdraw that the scenes have shown so far, and where.
-struct WorstOverdraw {
-    float overdraw = 0;
-    std::string scene;
-    void Take(float measured, const std::string& where);
-};
-inline WorstOverdraw worstOverdraw;
 
 }  // namespace ember

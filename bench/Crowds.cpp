@@ -62,8 +62,8 @@ std::string CompareCrowds(std::string_view member) {
     const double fewTicks = few.meter.Quantile(0.5);
     const double manyTicks = many.meter.Quantile(0.5);
     return fmt::format("100: {:.3f} ms, 1000: {:.3f} ms ", fewTicks, manyTicks) +
-           Judge("ratio", manyTicks / fewTicks, 12) +
-           Judge("allocations", static_cast<double>(few.meter.idleAllocations + many.meter.idleAllocations), 0);
+           Judge(budgets::kCrowd, manyTicks / fewTicks) +
+           Judge(budgets::kAllocations, static_cast<double>(few.meter.idleAllocations + many.meter.idleAllocations));
 }
 
 }  // namespace

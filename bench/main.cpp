@@ -50,10 +50,10 @@ double InstalledMegabytes() {
 
 // These come first: a child's peak memory starts from its parent's.
 void MeasureProgram() {
-    Measure("Start", [] { return Judge("ms to the menu", Milliseconds([] { RunAlone(kMenu); }), 500); });
-    Measure("Size", [] { return Judge("MB installed", InstalledMegabytes(), 30); });
+    Measure("Start", [] { return Judge(budgets::kStart, Milliseconds([] { RunAlone(kMenu); })); });
+    Measure("Size", [] { return Judge(budgets::kSize, InstalledMegabytes()); });
     for (const char* level : {"Level_04", "Level_09", "Level_14", "Level_19", "Level_25", kTour}) {
-        Measure(std::string("Memory/") + level, [level] { return Judge("peak MB", RunAlone(level), 160); });
+        Measure(std::string("Memory/") + level, [level] { return Judge(budgets::kMemory, RunAlone(level)); });
     }
 }
 
@@ -70,6 +70,7 @@ int main(int count, char** arguments) {
     MeasureProgram();
     MeasureCrowds();
     MeasureLevels();
+    PrintReasons();
     benchmark::Initialize(&count, arguments);
     benchmark::RunSpecifiedBenchmarks();
 }
