@@ -69,7 +69,8 @@ inline constexpr Budget kFrameAllocations{"frame allocations", 0, "in frames aft
 inline constexpr Budget kCrowd{
     "crowd ratio", 15,
     "of a tick with a thousand in play to one with a hundred: a hundred stay in a core's cache from tick to tick, a "
-    "thousand don't, so the ratio depends on the machine's cache (pursuing skeletons, 10.8 to 13.0 on one machine)"};
+    "thousand don't, so the ratio depends on the machine's cache (for pursuing skeletons, 10.8 to 13.1 on the machines "
+    "measured)"};
 inline constexpr Budget kDrawCalls{
     "draw calls", 4,
     "each costs the driver setting up: one for the sky and one for each page of the atlas that a frame draws from; a "
