@@ -75,6 +75,7 @@ inline constexpr Budget kDrawCalls{
     "draw calls", 4,
     "each costs the driver setting up: one for the sky and one for each page of the atlas that a frame draws from; a "
     "scene's drawings are packed onto one, and letters and drawings found later may need another"};
+/// Each scene has its own: its figure as its look stands, and this `most` above it.
 inline constexpr Budget kOverdraw{"overdraw", 0.1,
                                   "above each scene's figure as its look stands: fog, haze, glows and dimmed panels "
                                   "keep it above 2, and a change that draws more of the screen shows here"};
