@@ -67,10 +67,10 @@ inline constexpr Budget kAllocations{
     "in ticks that spawn nothing and change no text: an allocation may take a lock or ask the system for memory"};
 inline constexpr Budget kFrameAllocations{"frame allocations", 0, "in frames after the first, for the same reason"};
 inline constexpr Budget kCrowd{
-    "crowd ratio", 15,
-    "of a tick with a thousand in play to one with a hundred: a hundred stay in a core's cache from tick to tick, a "
-    "thousand don't, so the ratio depends on the machine's cache (for pursuing skeletons, 10.8 to 13.1 on the machines "
-    "measured)"};
+    "crowd ratio", 12,
+    "of a tick with a thousand in play to one with a hundred, the two crowds ticking by turns so that each finds the "
+    "caches as the other left them: a tick that grows in step with the crowd reads 10 or less, its fixed costs "
+    "weighing on the hundred, and one in which each enemy looks at every other at each step 15 to 30"};
 inline constexpr Budget kDrawCalls{
     "draw calls", 4,
     "each costs the driver setting up: one for the sky and one for each page of the atlas that a frame draws from; a "

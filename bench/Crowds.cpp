@@ -37,9 +37,7 @@ public:
         for (int i = 0; i < 180; ++i) game_.Advance();
     }
 
-    void Tick(int ticks) {
-        for (int i = 0; i < ticks; ++i) meter.Tick(game_);
-    }
+    void Tick() { meter.Tick(game_); }
 
     TickMeter meter;
 
@@ -48,16 +46,18 @@ private:
     Game game_;
 };
 
-// A skeleton is some 30 KB of objects and components: a hundred stay in a core's cache from tick to tick, a thousand
-// don't, and the walks over them then wait on memory. Per enemy, a tick costs about 2.6 us up to 200, 5.5 us at 1,000
-// and 6.3 to 7 us at 3,000; spacing them wider changes nothing, and the physics step alone grows 9.3 times.
+// A skeleton is some 30 KB of objects and components. Ticked in long turns, a hundred stay in a core's caches from one
+// tick to the next and a thousand don't, so the ratio followed the caches and whatever else shared them: 11 to 18 for
+// the same code. Ticked one after the other, each crowd finds the caches as the other left them, and the ratio follows
+// the code: 6 to 10, the same when another 0 to 64 MB goes through the caches before each tick, with the tick's fixed
+// costs weighing on the hundred. Past some 2,500 bodies, Box2D's island solver outgrows its fixed stack of 100 KB and
+// allocates at each step, so the crowds stay below that.
 std::string CompareCrowds(std::string_view member) {
-    // In turns, so that both crowds see the machine alike: its speed drifts over seconds.
     Crowd few(member, 100);
     Crowd many(member, 1000);
-    for (int turn = 0; turn < 10; ++turn) {
-        few.Tick(60);
-        many.Tick(60);
+    for (int tick = 0; tick < 600; ++tick) {
+        few.Tick();
+        many.Tick();
     }
     const double fewTicks = few.meter.Quantile(0.5);
     const double manyTicks = many.meter.Quantile(0.5);
