@@ -68,9 +68,9 @@ inline constexpr Budget kAllocations{
 inline constexpr Budget kFrameAllocations{"frame allocations", 0, "in frames after the first, for the same reason"};
 inline constexpr Budget kCrowd{
     "crowd ratio", 12,
-    "of a tick with a thousand in play to one with a hundred, the two crowds ticking by turns so that each finds the "
-    "caches as the other left them: a tick that grows in step with the crowd reads 10 or less, its fixed costs "
-    "weighing on the hundred, and one in which each enemy looks at every other at each step 15 to 30"};
+    "of a tick with a thousand in play to one with a hundred, the two crowds ticking one after the other so that each "
+    "finds the caches as the other left them: a tick that grows in step with the crowd reads 10 or less, its fixed "
+    "costs weighing on the hundred, and one in which each enemy looks at every other at each step 14 to 33"};
 inline constexpr Budget kDrawCalls{
     "draw calls", 4,
     "each costs the driver setting up: one for the sky and one for each page of the atlas that a frame draws from; a "
